@@ -13,6 +13,7 @@
 #include "bake/Folder.h"
 #include "bake/Recipe.h"
 #include "bake/Stamps.h"
+#include "synth/Synth.h"
 
 namespace bake {
 namespace {
@@ -30,6 +31,8 @@ const Kind* kindOf(std::string_view path) {
   static const std::array kKinds{
       Kind{".svg", sheetRecipe, "1"},
       Kind{".json", jsonRecipe, "1"},
+      Kind{".sound", soundRecipe, synth::version()},
+      Kind{".score", soundRecipe, synth::version()},
   };
   if (path.starts_with(kLibraryFolder)) return nullptr;
   const auto found =

@@ -36,5 +36,6 @@ struct Recipe {
 
 Recipe sheetRecipe(const Source& source, const Shared& shared);
 Recipe jsonRecipe(const Source& source, const Shared& shared);
+Recipe soundRecipe(const Source& source, const Shared& shared);
 
 }  // namespace bake
