@@ -30,6 +30,7 @@ struct Kind {
 const Kind* kindOf(std::string_view path) {
   static const std::array kKinds{
       Kind{".svg", sheetRecipe, "1"},
+      Kind{".font.json", fontRecipe, "1"},
       Kind{".json", jsonRecipe, "1"},
       Kind{".sound", soundRecipe, synth::version()},
       Kind{".score", soundRecipe, synth::version()},

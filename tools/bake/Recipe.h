@@ -35,6 +35,7 @@ struct Recipe {
 };
 
 Recipe sheetRecipe(const Source& source, const Shared& shared);
+Recipe fontRecipe(const Source& source, const Shared& shared);
 Recipe jsonRecipe(const Source& source, const Shared& shared);
 Recipe soundRecipe(const Source& source, const Shared& shared);
 
