@@ -16,6 +16,8 @@ namespace zenith {
 
 inline constexpr int kMaxEnergy = 100;
 inline constexpr int kTaskClaimed = 2000;  // A daily counter at or above this has paid its reward.
+// Far beyond play, and low enough that two amounts can be added.
+inline constexpr std::int64_t kMaxAmount = 4'000'000'000'000'000'000;
 
 enum class EquipTag { InDepot = 0, Equipped = 1 };
 
@@ -66,7 +68,7 @@ struct DailyStageTask {
 };
 
 struct TaskProgress {
-  // The current row of each chain. The two stage chains finish one past their last row.
+  // The current row of each chain. A finished stage chain stands one past its last row.
   int task1 = 1;
   int task2 = 101;
   int task3 = 201;

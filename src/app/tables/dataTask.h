@@ -37,5 +37,8 @@ std::optional<TaskSetting> getTask3(int id);  // Equipment level: 201 to 210.
 std::optional<TaskSetting> getTask4(int id);  // Daily operations: 501 to 505.
 std::optional<TaskSetting> getTask5(int id);  // Daily stages: 601 to 603.
 
+// Which daily stage task a win on this level counts toward: NormalStages, EliteStages or BossStages.
+TaskType stageTypeOf(int level);
+
 }  // namespace dataTask
 }  // namespace zenith

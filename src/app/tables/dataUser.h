@@ -145,6 +145,8 @@ class DataUser {
   bool setDamagedFileAside();
   void readData();
   void saveData();
+  void setAmounts(std::int64_t energy, std::int64_t diamond, std::int64_t coins);
+  bool isFirstRun() const;
   void finishFirstRun();
   LevelRecord& levelRecord(int level);
   std::string newUuid();
