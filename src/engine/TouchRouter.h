@@ -1,0 +1,36 @@
+// Decides which nodes hear of each finger, and remembers that until the finger lifts.
+#pragma once
+
+#include <vector>
+
+#include "engine/Node.h"
+
+namespace engine {
+
+class TouchRouter {
+ public:
+  void begin(Node& scene, const Touch& touch);
+  void move(const Touch& touch);
+  void end(const Touch& touch);
+  // Cancels the finger for every node but `captor`.
+  void capture(int finger, const Node& captor);
+  void cancel(int finger);
+  void cancelAll();
+
+ private:
+  using Phase = std::function<void(const Touch&)> TouchListener::*;
+
+  struct Following {
+    Handle<> node;
+    Touch lastTouch;
+  };
+
+  // Ends the followings that `matches` picks and tells their nodes.
+  void release(const std::function<bool(const Following&)>& matches, Phase phase);
+  void track(const Touch& touch);
+  static void tell(const Following& following, Phase phase);
+
+  std::vector<Following> followings_;
+};
+
+}  // namespace engine

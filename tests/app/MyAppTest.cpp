@@ -1,0 +1,53 @@
+#include "support/GameTest.h"
+
+namespace zenith {
+namespace {
+
+using testing::ElementsAre;
+
+class MyAppTest : public GameTest {};
+
+TEST_F(MyAppTest, SplashTakesATouchOnlyWhenItsSheetsAreIn) {
+  wait(0.5);
+  tap(Vec2{320, 480});
+  EXPECT_FALSE(stage().isChangingScene());
+
+  enterHome();
+  EXPECT_EQ(text("label_vits"), "100/100");
+  EXPECT_THAT(device.audio.tracks, ElementsAre(GAME_SOUND.MENU_BG));
+}
+
+TEST_F(MyAppTest, LowMemoryLeadsFromHomeToTheSplashAndBack) {
+  enterHome();
+  app().OnMemoryWarning();
+  enterHome();
+  EXPECT_EQ(text("label_coins"), "5000");
+}
+
+TEST_F(MyAppTest, AdvertsGoToEachDevicesOwnHostAboutHalfTheTime) {
+  using engine::DeviceKind;
+  enterHome();
+  for (const auto& [kind, call] : {std::pair{DeviceKind::Android, "AppActivity.showAD(2)"},
+                                   {DeviceKind::IPhone, "AppController.ShowAd()"},
+                                   {DeviceKind::IPad, "AppController.ShowAd()"}}) {
+    device.host.kind = kind;
+    device.host.calls.clear();
+    for (int i = 0; i < 1000; ++i) app().ShowAd();
+    EXPECT_NEAR(static_cast<double>(device.host.calls.size()), 505, 50);
+    EXPECT_THAT(device.host.calls, testing::Each(call));
+  }
+
+  app().GGpercent = 100;
+  device.host.callsSucceed = false;
+  app().ShowAd();
+  EXPECT_EQ(device.log.lines.back(), "AppController.ShowAd() err");
+
+  device.host.kind = DeviceKind::Mac;
+  device.host.calls.clear();
+  app().ShowAd();
+  app().NativeLog("unheard");
+  EXPECT_THAT(device.host.calls, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace zenith

@@ -1,0 +1,84 @@
+// Runs the whole game without a window, from commands on standard input (see docs/architecture.md).
+#include <fmt/core.h>
+
+#include <charconv>
+#include <iomanip>
+#include <iostream>
+#include <span>
+#include <sstream>
+
+#include "Commands.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: drive --home DIR [--seed N] [--now 2026-01-31T23:50:00] [--height 960]";
+
+template <class Number>
+Number parseNumber(std::string_view text) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  if (error != std::errc() || end != text.end())
+    throw std::runtime_error(fmt::format("\"{}\" is not a number", text));
+  return number;
+}
+
+engine::DateTime parseTime(const std::string& text) {
+  std::tm time{};
+  if (!(std::istringstream(text) >> std::get_time(&time, "%Y-%m-%dT%H:%M:%S"))) {
+    throw std::runtime_error(fmt::format("\"{}\" is not a time", text));
+  }
+  return {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec};
+}
+
+platform::HeadlessOptions parseOptions(std::span<char*> arguments) {
+  platform::HeadlessOptions options;
+  for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
+    const std::string_view option = arguments[0];
+    if (option == "--home") {
+      options.home = arguments[1];
+    } else if (option == "--seed") {
+      options.seed = parseNumber<std::uint32_t>(arguments[1]);
+    } else if (option == "--now") {
+      options.now = parseTime(arguments[1]);
+    } else if (option == "--height") {
+      options.height = parseNumber<std::uint16_t>(arguments[1]);
+    } else {
+      break;
+    }
+  }
+  if (!arguments.empty() || options.home.empty() || options.height < 1)
+    throw std::runtime_error(std::string(kUsage));
+  return options;
+}
+
+void requireResources(const zenith::Game& game) {
+  if (!game.device.log.faults.empty()) throw std::runtime_error(game.device.log.faults.front());
+}
+
+void drive(const platform::HeadlessOptions& options) {
+  zenith::Game game(options);
+  requireResources(game);
+  int number = 0;
+  for (std::string line; std::getline(std::cin, line);) {
+    try {
+      ++number;
+      zenith::runCommand(game, line);
+      requireResources(game);
+      std::fflush(stdout);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("line {} ({}): {}", number, line, error.what()));
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    drive(parseOptions(std::span(argv, argc).subspan(1)));
+  } catch (const std::exception& error) {
+    std::cerr << "drive: " << error.what() << '\n';
+    return 1;
+  }
+}
