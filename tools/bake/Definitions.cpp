@@ -109,13 +109,18 @@ Element Definitions::neededBy(const Element& content, const Variables& variables
       links.add(defs.children.emplace_back(std::move(sheet)));
   }
 
+  const std::set<std::string> inContent = links.defined;
   std::map<size_t, std::vector<Element>> used;
   while (!links.wanted.empty()) {
     const std::string id = std::move(links.wanted.back());
     links.wanted.pop_back();
+    // An id written out may have a nearer definition than the one that came along inside something else.
+    if (inContent.contains(id) || (links.defined.contains(id) && !byId_.contains(id))) continue;
     for (const size_t index : candidatesFor(id)) {
-      if (links.defined.contains(id) || used.contains(index)) continue;
-      for (const Element& part : used[index] = instances(definitions_[index], variables)) links.add(part);
+      if (!used.contains(index)) {
+        for (const Element& part : used[index] = instances(definitions_[index], variables)) links.add(part);
+      }
+      if (links.defined.contains(id)) break;
     }
     if (!links.defined.contains(id)) fail("nothing has the id #{}", id);
   }
