@@ -11,6 +11,8 @@
 
 namespace zenith {
 
+inline constexpr int kBossFamilies = 5;
+
 // A boss id is its family (1 to 5, which picks the skeleton) times 100000 plus a code.
 constexpr bool isBossId(int enemyId) { return enemyId > 100000; }
 constexpr int bossFamily(int bossId) { return bossId / 100000; }
