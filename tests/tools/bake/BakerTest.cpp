@@ -13,6 +13,10 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
+// Fontconfig holds its configuration by offsets, which the leak checker cannot follow.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+
 namespace bake {
 namespace {
 
