@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/tables/dataLevel.h"
 #include "app/tables/dataProp.h"
 #include "app/tables/datas/TaskConf.h"
 
@@ -73,7 +74,6 @@ json toJson(const Depot& depot) {
 
 // Reading
 
-constexpr int kLevelCount = 102;
 constexpr int kMaxCount = 2'000'000'000;  // Leaves an int room to count on.
 
 // A value in the file, which knows its path for the message of a failed check.
@@ -177,7 +177,8 @@ Depot readDepot(const Field& field) {
 }
 
 std::deque<LevelRecord> readLevels(const Field& field) {
-  field.require(std::ssize(field.array()) <= kLevelCount, "has more records than there are levels");
+  field.require(std::ssize(field.array()) <= dataLevel::getLevelCnt(),
+                "has more records than there are levels");
   std::deque<LevelRecord> levels;
   for (std::size_t index = 0; index < field.array().size(); ++index) {
     const Field level = field.element(index);

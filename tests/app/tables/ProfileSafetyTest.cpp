@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/tables/ProfileFixture.h"
+#include "app/tables/dataLevel.h"
 #include "engine/base/Random.h"
 #include "platform/common/FolderFiles.h"
 #include "platform/headless/MemoryFiles.h"
@@ -100,7 +101,7 @@ TEST(ProfileStart, AProfileThatCannotBeRunIsSetAsideAndTheAmountsAreKept) {
       {"/depot/resource/id5/id", 15, "id5 is not an item of this list"},
       {"/depot/resource/id5/uuid", "other", "id5 is not stored under its uuid"},
       {"/levels/0/star", 4, "levels[0].star is out of range"},
-      {"/levels", json(103, {{"star", 1}, {"time", 0}}), "more records than"},
+      {"/levels", json(dataLevel::getLevelCnt() + 1, {{"star", 1}, {"time", 0}}), "more records than"},
       {"/task/task1", 53, "task1 is out of range"},
       {"/task/task3", 211, "task3 is out of range"},
   };
