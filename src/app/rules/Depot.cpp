@@ -17,6 +17,14 @@ bool equip(DataUser& profile, Slot slot, EquipRecord& piece) {
   return true;
 }
 
+void grantItem(DataUser& profile, ItemId item) {
+  if (isMaterial(item)) profile.gift_addMaterial(item);
+  if (isResource(item)) profile.gift_addResource(item);
+  if (isEquipment(item)) profile.gift_addEquipment(equipmentIdOf(item));
+  if (item == kBombItem) profile.increaseBoomNum(1);
+  if (item == kShieldItem) profile.increaseProtectNum(1);
+}
+
 int SpareItem::experience() const {
   return isEquipment(id) ? dataProp::getPlayerEquip(equipmentIdOf(id)).value().experience
                          : dataProp::getProp(id).value().experience;

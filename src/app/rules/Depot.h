@@ -11,6 +11,9 @@ namespace zenith::rules {
 // then holds what was equipped. False, and nothing changes, for the equipped piece itself.
 bool equip(DataUser& profile, Slot slot, EquipRecord& piece);
 
+// Gives the player one of any item. It leaves the saving to the caller.
+void grantItem(DataUser& profile, ItemId item);
+
 // One depot entry that can be sold or fed to a piece: a piece of equipment or a resource.
 struct SpareItem {
   std::string uuid;

@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
+#include "app/rules/Depot.h"
 #include "app/rules/QualityOrder.h"
+#include "app/rules/Tasks.h"
 
 namespace zenith::rules {
 namespace {
-
-constexpr std::array kEliteStages{8, 15, 18, 25, 28, 35, 38, 45, 48};
-constexpr std::array kBossStages{4, 11, 21, 31, 41, 51};
-
-void grantItem(DataUser& profile, ItemId item) {
-  if (isMaterial(item)) profile.gift_addMaterial(item);
-  if (isResource(item)) profile.gift_addResource(item);
-  if (isEquipment(item)) profile.gift_addEquipment(equipmentIdOf(item));
-}
 
 // A crystal is worth a coin, but three stars pay only once a level.
 int payCoins(DataUser& profile, const BattleResult& result, int stars) {
@@ -25,12 +18,6 @@ int payCoins(DataUser& profile, const BattleResult& result, int stars) {
   }
   profile.increaseCoins(result.num);
   return result.num;
-}
-
-TaskPatch dailyWinOn(int level, const TaskProgress& tasks) {
-  if (std::ranges::count(kEliteStages, level) > 0) return {.task52_n = tasks.task52.num + 1};
-  if (std::ranges::count(kBossStages, level) > 0) return {.task53_n = tasks.task53.num + 1};
-  return {.task51_n = tasks.task51.num + 1};
 }
 
 }  // namespace
@@ -59,7 +46,7 @@ Spoils grantVictory(DataUser& profile, const BattleResult& result, engine::Rando
   profile.passLevel(result.id, spoils.stars);
   profile.increaseEnergy(-level.engine);
   profile.increaseLevelTime(result.id);
-  profile.setTask(dailyWinOn(result.id, profile.getTask()));
+  countTowardDailyTasks(profile, dataTask::stageTypeOf(result.id));
   return spoils;
 }
 
