@@ -28,7 +28,7 @@ engine::DateTime parseTime(const std::string& text) {
   if (!(std::istringstream(text) >> std::get_time(&time, "%Y-%m-%dT%H:%M:%S"))) {
     throw std::runtime_error(fmt::format("\"{}\" is not a time", text));
   }
-  return {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec};
+  return engine::DateTime::fromCalendar(time);
 }
 
 platform::HeadlessOptions parseOptions(std::span<char*> arguments) {

@@ -3,6 +3,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <ctime>
 
 namespace engine {
 
@@ -17,6 +18,9 @@ struct DateTime {
   // Seconds since 1970-01-01 00:00:00 on the same calendar, and back.
   std::int64_t toSeconds() const;
   static DateTime fromSeconds(std::int64_t seconds);
+  static DateTime fromCalendar(const std::tm& time) {
+    return {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec};
+  }
 
   auto operator<=>(const DateTime&) const = default;
 };
