@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "engine/Resources.h"
+#include "platform/sdl/QuietConsole.h"
 
 namespace platform {
 namespace {
@@ -21,12 +22,17 @@ constexpr int kChannels = 64;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * kHeadroom * MIX_MAX_VOLUME); }
 
+bool openDevice() {
+  const QuietConsole quiet;
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+         Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(std::string resourceFolder, engine::Log& log)
     : folder_(std::move(resourceFolder)), log_(log) {
-  open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-          Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
+  open_ = openDevice();
   if (!open_) {
     log_.write(fmt::format("no audio device, so the game is silent ({})", SDL_GetError()));
     return;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/sdl/QuietConsole.h"
+
 namespace platform {
 namespace {
 
@@ -47,6 +49,7 @@ class SdlImage final : public engine::DecodedImage {
 }
 
 void startVideo() {
+  const QuietConsole quiet;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     failToOpen(std::string("no display was found (") + SDL_GetError() + ")");
   // Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
