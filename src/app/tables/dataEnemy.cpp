@@ -7,6 +7,7 @@
 #include "app/tables/Split.h"
 #include "app/tables/datas/EnemyParts.h"
 #include "app/tables/datas/Enemys.h"
+#include "app/tables/datas/Rows.h"
 
 namespace zenith::dataEnemy {
 namespace {
@@ -56,8 +57,7 @@ std::optional<EnemyRecord> getEnemy(int id) {
     if (launcher != datas::EBullets().end()) record.weapon.push_back(launcher->second);
   }
   for (const int beamId : splitIds(record.laserids)) {
-    const auto beam = std::ranges::find(datas::ELasers, beamId, &EnemyLaserSpec::id);
-    if (beam != datas::ELasers.end()) record.laser.push_back(*beam);
+    if (const auto beam = datas::rowById(datas::ELasers, beamId)) record.laser.push_back(*beam);
   }
   std::ranges::copy_if(datas::ELeaves, std::back_inserter(record.leave),
                        [&](const EnemyDrop& drop) { return drop.id == record.leaveid; });

@@ -27,7 +27,7 @@ double valueAt(std::span<const Knot> curve, int level) {
 
 // ---- The player
 
-constexpr double kBestPower = 38000;  // four pieces at level 100
+constexpr double kBestPower = 39800;  // four pieces at level 100
 
 // The last levels' figures are out of any equipment's reach, and their enemies are lighter to make up for it.
 constexpr auto kEnemyPower = std::to_array<Knot>({{1, 1500},
@@ -38,14 +38,21 @@ constexpr auto kEnemyPower = std::to_array<Knot>({{1, 1500},
                                                   {31, 9600},
                                                   {51, 16400},
                                                   {71, 25000},
-                                                  {96, 37000},
+                                                  {96, 38000},
                                                   {102, 61730}});
-constexpr auto kExpectedPower = std::to_array<Knot>(
-    {{1, 3600}, {4, 4200}, {11, 5300}, {21, 7300}, {31, 10200}, {51, 17000}, {71, 25600}, {96, kBestPower}});
+constexpr auto kExpectedPower = std::to_array<Knot>({{1, 3600},
+                                                     {4, 4200},
+                                                     {11, 5300},
+                                                     {21, 7300},
+                                                     {31, 10200},
+                                                     {51, 17000},
+                                                     {71, 25600},
+                                                     {96, 38600},
+                                                     {97, kBestPower}});
 
 // How combat power divides up when the four pieces grow together.
-constexpr double kAttackPerPower = 0.178;
-constexpr double kLifePerPower = 0.44;
+constexpr double kAttackPerPower = 0.176;
+constexpr double kLifePerPower = 0.47;
 // The wingmen's share of the attack is not touched by the gap in power; the rest is, and grows with pick-ups.
 constexpr double kWingmanShare = 1.0 / 3;
 constexpr double kPickupBonus = 1.15;
@@ -53,15 +60,15 @@ constexpr double kPickupBonus = 1.15;
 // ---- Difficulty
 
 // Multiplies the life of every enemy, and so the length of the levels.
-constexpr auto kToughness = std::to_array<Knot>({{1, 1}, {31, 1.2}, {102, 1.4}});
+constexpr auto kToughness = std::to_array<Knot>({{1, 1}, {31, 1.05}, {102, 1.1}});
 // The share of the fighter's life that one plain bullet takes. Three stars allow a loss of 0.2.
 constexpr auto kHitShare = std::to_array<Knot>({{1, 0.04}, {11, 0.08}, {31, 0.11}, {102, 0.16}});
 constexpr double kHitsPerRam = 1.5;
 constexpr auto kBulletSpeed = std::to_array<Knot>({{1, 0.85}, {11, 0.95}, {51, 1.08}, {102, 1.2}});
-constexpr auto kTempo = std::to_array<Knot>({{1, 0.8}, {11, 0.95}, {51, 1.15}, {102, 1.4}});
+constexpr auto kTempo = std::to_array<Knot>({{1, 0.8}, {11, 1}, {51, 1.3}, {102, 1.6}});
 
 constexpr std::array kEliteLevels{8, 15, 18, 25, 28, 35, 38, 45, 48};
-constexpr WaveFactors kEliteFactors{.life = 1.2, .bulletAttack = 1.25};
+constexpr WaveFactors kEliteFactors{.life = 1.15, .bulletAttack = 1.25};
 
 // ---- Economy
 

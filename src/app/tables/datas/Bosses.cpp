@@ -1,6 +1,7 @@
 #include "app/tables/datas/Bosses.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/tables/datas/Patterns.h"

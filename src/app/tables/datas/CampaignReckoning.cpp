@@ -141,7 +141,7 @@ Chapter theShoals() {
             screen(Weaver) + pair(Sweeper) + saltire(Dart)}},
           {78,
            "The Siege Train",
-           "They are towing their heaviest guns away. The shells are slow, but they hit very hard.",
+           "They are towing their heaviest guns away. The shells are slow, but they never stop.",
            {convoy(Bomber) + flank(Wasp), pair(Minelayer) + gate(Drone), rain(Comet), arch(Mortar),
             lanes(Hornet), circuit(Frigate) + snake(Mine), flip(echelon(Hunter)), exactly(kSiegeEscort),
             vee(Strafer), diamonds(Wasp) + wings(Starmine), exactly(kSiegeTrain)}},

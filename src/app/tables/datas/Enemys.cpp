@@ -113,13 +113,6 @@ void addRole(Tables& tables, int chapter, Kind kind) {
   }
 }
 
-template <typename Kind>
-void addRoles(Tables& tables, int chapter, Kind first, Kind last) {
-  for (int role = static_cast<int>(first); role <= static_cast<int>(last); ++role) {
-    addRole(tables, chapter, static_cast<Kind>(role));
-  }
-}
-
 // ---- Ships that scripts name by number
 
 EnemyRow& addCopy(Tables& tables, int id, int originalId) {
@@ -244,8 +237,8 @@ void addSiegeTrain(Tables& tables) {
 // The first Scorpio has one set of guns; its second form is tougher and has a wider beam.
 void addFirstScorpio(Tables& tables) {
   const Firepower firepower = secondFormStrengthAt(3).firepower;
-  tables.arm(2220, {.opening = 30, .pause = 150, .attacks = {paired(130, -60, trident())}}, firepower);
-  tables.arm(2235, {.opening = 100, .pause = 200, .attacks = {firedFrom(0, -100, peacock())}}, firepower);
+  tables.arm(2220, {.opening = 30, .pause = 120, .attacks = {paired(130, -60, trident())}}, firepower);
+  tables.arm(2235, {.opening = 100, .pause = 160, .attacks = {firedFrom(0, -100, peacock())}}, firepower);
   tables.add({.id = 110001,
               .hp = 20000,
               .attack = 20000,
@@ -297,8 +290,8 @@ void addBossParts(Tables& tables, int family) {
 Tables compose() {
   Tables tables;
   for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
-    addRoles(tables, chapter, Flyer::Dart, Flyer::Courier);
-    addRoles(tables, chapter, Holder::Picket, Holder::Dreadnought);
+    for (const Flyer flyer : kFlyers) addRole(tables, chapter, flyer);
+    for (const Holder holder : kHolders) addRole(tables, chapter, holder);
   }
   addVanguard(tables);
   addStationGuard(tables);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/tables/dataProp.h"
 #include "app/tables/datas/Balance.h"
 #include "app/tables/datas/Bosses.h"
 
@@ -57,20 +58,8 @@ struct MaterialGrade {
 constexpr auto kMaterials = std::to_array<MaterialGrade>({{1, 4}, {15, 7}, {25, 10}, {38, 13}});
 constexpr double kMaterialChance = 0.8;
 
-struct Resource {
-  int item;
-  double experience;
-};
-
-constexpr auto kResources = std::to_array<Resource>({{21, 1000},
-                                                     {22, 2000},
-                                                     {23, 3000},
-                                                     {24, 5000},
-                                                     {25, 10000},
-                                                     {27, 20000},
-                                                     {28, 30000},
-                                                     {29, 50000},
-                                                     {30, 100000}});
+// The resources that levels drop, by rising experience.
+constexpr std::array kResources{21, 22, 23, 24, 25, 27, 28, 29, 30};
 constexpr double kBossExperienceFactor = 2;  // a boss costs twice the stamina
 constexpr double kSureExperienceShare = 0.75;
 
@@ -85,14 +74,22 @@ DropEntry piece(int level, int turn, double chance) {
   return {pieces.at((level + turn) % pieces.size()), chance};
 }
 
+double experienceOf(ItemId resource) {
+  return dataProp::getProp(resource).value_or(ItemSetting{}).experience;
+}
+
 // One sure resource, and a chance of another that brings the average up to `experience`.
 void addExperience(std::vector<DropEntry>& drops, double experience) {
-  const Resource& sure = *(
-      std::ranges::upper_bound(kResources, experience * kSureExperienceShare, {}, &Resource::experience) - 1);
-  const double rest = experience - sure.experience;
-  const Resource& lucky = *std::ranges::lower_bound(kResources, rest, {}, &Resource::experience);
-  drops.push_back({sure.item, 1});
-  drops.push_back({lucky.item, std::round(20 * rest / lucky.experience) / 20});
+  const auto tooRich =
+      std::ranges::upper_bound(kResources, experience * kSureExperienceShare, {}, experienceOf);
+  const ItemId sure = tooRich == kResources.begin() ? kResources.front() : *(tooRich - 1);
+  drops.push_back({sure, 1});
+
+  const double rest = experience - experienceOf(sure);
+  if (rest <= 0) return;
+  const ItemId lucky =
+      *std::ranges::lower_bound(kResources.begin(), kResources.end() - 1, rest, {}, experienceOf);
+  drops.push_back({lucky, std::min(1.0, std::ceil(20 * rest / experienceOf(lucky)) / 20)});
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using namespace patterns;
 Armament onePass(Pattern attack) { return {.opening = 36, .pause = 900, .attacks = {std::move(attack)}}; }
 
 Armament every(int pause, std::vector<Pattern> attacks) {
-  return {.opening = 55, .pause = pause, .attacks = std::move(attacks)};
+  return {.opening = 45, .pause = pause, .attacks = std::move(attacks)};
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // each role on each of its paths.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "app/tables/datas/BulletPattern.h"
 
@@ -49,6 +50,17 @@ enum class Holder {
   Fortress,
   Dreadnought,
 };
+
+template <typename Kind, Kind kFirst, Kind kLast>
+constexpr auto rolesFromTo() {
+  std::array<Kind, static_cast<std::size_t>(kLast) - static_cast<std::size_t>(kFirst) + 1> roles{};
+  int number = static_cast<int>(kFirst);
+  for (Kind& role : roles) role = static_cast<Kind>(number++);
+  return roles;
+}
+
+inline constexpr auto kFlyers = rolesFromTo<Flyer, Flyer::Dart, Flyer::Courier>();
+inline constexpr auto kHolders = rolesFromTo<Holder, Holder::Picket, Holder::Dreadnought>();
 
 // The first five are for flyers and the rest for holders. Each is told as it starts on the left or in the
 // middle.
