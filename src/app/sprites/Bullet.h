@@ -27,6 +27,8 @@ struct BulletModel {
   BulletTraits traits;
   int disperseDelay = 0;
   engine::AnimationRef look;  // A still picture is an animation of one frame.
+
+  int spreadTick() const { return type.delay + disperseDelay; }
 };
 
 class Bullet final : public BattleActor {
@@ -34,7 +36,7 @@ class Bullet final : public BattleActor {
   Bullet(const Display& display, std::shared_ptr<const BulletModel> model);
 
   // One tick. The new position, or nothing while it waits, fades or bursts.
-  std::optional<Vec2> run();
+  std::optional<Vec2> run() { return advance() ? std::optional(position()) : std::nullopt; }
   void setAngle(float heading);
   // The heading that it takes when it spreads.
   void setNextAngle(float heading) { nextAngle_ = heading; }
@@ -57,9 +59,10 @@ class Bullet final : public BattleActor {
   void draw(engine::DrawList& list, const engine::Brush& brush) const override;
 
  private:
+  bool advance();
   void spread();
   void accelerate();
-  Vec2 wobble();
+  void wobble(const BulletTrace& trace);
   void fade();
   void finish();
 

@@ -17,7 +17,6 @@ class EnemyPath {
 
  private:
   void turnAtCorner(engine::Vec2 position);
-  engine::Vec2 bounce(engine::Vec2 position);
   void rampSpeed();
 
   TraceShape shape_;

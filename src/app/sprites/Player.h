@@ -66,7 +66,7 @@ class Player final : public Fighter {
   void raiseLevel(int levels);
   void runInvulnerability();
   void shakeScene(float x) const;
-  void showWingmen(bool shown);
+  void showFittings(bool shown);
 
   PlayerState state_ = P_STATE_ACTIVE;
   int series_;

@@ -34,7 +34,6 @@ class Reward final : public BattleActor {
  private:
   void setFree(float gemSpeed);
   void fall();
-  void drift();
 
   RewardKind type_;
   RewardState state_ = R_STATE_WAIT;

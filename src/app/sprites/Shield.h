@@ -20,6 +20,7 @@ class Shield final : public Sprite {
   void setTime(int time) { time_ = time; }
 
  private:
+  engine::AnimationRef shimmer_;
   int time_ = 0;
 };
 

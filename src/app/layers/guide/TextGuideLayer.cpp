@@ -1,6 +1,7 @@
 #include "app/layers/guide/TextGuideLayer.h"
 
 #include "app/layers/guide/Tutorial.h"
+#include "app/sprites/ShowcasePlayer.h"
 
 namespace zenith {
 namespace {
@@ -51,7 +52,7 @@ void TextGuideLayer::showTextGuideLayerWithPlayer(std::string_view text, Vec2 po
   showTextGuideLayer(text, pos, size, std::move(handler));
   placeText({kBoxWidth * 2 / 3, size.height / 2}, size.width * 2 / 3 - kLineMargins);
 
-  Node& fighter = box_.add(display.newNode());
+  Node& fighter = box_.add(showPlayer(display, 1));
   fighter.setScale(1.3f);
   fighter.setPosition({139, size.height / 2 + 30});
   Sprite& ring = fighter.add(display.newSprite("#hongsequan.png", {0, -5}));
