@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "app/layers/home/MapLayer.h"
+#include "app/layers/home/newIndex.h"
 #include "app/layers/shell/FrameRateDisplay.h"
 #include "app/scenes/IndexScene.h"
 #include "app/scenes/SplashScene.h"
@@ -59,9 +61,9 @@ void MyApp::enterMainScene(int level, int enemyPower) {
   toScene(display.newLayer());
 }
 
-void MyApp::enterIndexLayer() { toLayer(display.newLayer()); }
+void MyApp::enterIndexLayer() { toLayer(std::make_unique<newIndex>(*this)); }
 
-void MyApp::enterMapScene() { toLayer(display.newLayer()); }
+void MyApp::enterMapScene() { toLayer(newMapLayer(*this)); }
 
 void MyApp::enterConsolidateScene(Slot) { toLayer(display.newLayer()); }
 
