@@ -2,6 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "app/layers/hangar/ConsolidateLayer.h"
+#include "app/layers/hangar/DepotLayer.h"
+#include "app/layers/hangar/PlaneLayer.h"
+#include "app/layers/hangar/PlaneShowLayer.h"
+#include "app/layers/hangar/UpgradeLayer.h"
 #include "app/layers/home/MapLayer.h"
 #include "app/layers/home/newIndex.h"
 #include "app/layers/shell/FrameRateDisplay.h"
@@ -65,17 +70,19 @@ void MyApp::enterIndexLayer() { toLayer(std::make_unique<newIndex>(*this)); }
 
 void MyApp::enterMapScene() { toLayer(newMapLayer(*this)); }
 
-void MyApp::enterConsolidateScene(Slot) { toLayer(display.newLayer()); }
+void MyApp::enterConsolidateScene(Slot slot) { toLayer(std::make_unique<ConsolidateLayer>(*this, slot)); }
 
-void MyApp::enterUpgradeScene(Slot) { toLayer(display.newLayer()); }
+void MyApp::enterUpgradeScene(Slot slot) { toLayer(std::make_unique<UpgradeLayer>(*this, slot)); }
 
-void MyApp::enterPlaneScene() { toLayer(display.newLayer()); }
+void MyApp::enterPlaneScene() { toLayer(std::make_unique<PlaneLayer>(*this)); }
 
-void MyApp::enterPlaneShowScene(ShowcaseStart) { toLayer(display.newLayer()); }
+void MyApp::enterPlaneShowScene(ShowcaseStart start) {
+  toLayer(std::make_unique<PlaneShowLayer>(*this, start));
+}
 
 void MyApp::enterLotteryScene() { toLayer(display.newLayer()); }
 
-void MyApp::enterDepotScene() { scene().add(display.newLayer(), kOverlayZ); }
+void MyApp::enterDepotScene() { scene().add(std::make_unique<DepotLayer>(*this), kOverlayZ); }
 
 void MyApp::pay() {
   log("MyApp:pay called");

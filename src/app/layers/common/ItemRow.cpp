@@ -67,6 +67,13 @@ ui::Button& ItemRow::addButton(std::string_view caption, Vec2 position) {
   return button;
 }
 
+ui::CheckBox& ItemRow::addCheckBox(Vec2 position) {
+  auto& box = emplace<ui::CheckBox>("res/single/xuanzhondi.png", "res/single/xuanzhon.png");
+  box.setName("CheckBox");
+  box.setPosition(position);
+  return box;
+}
+
 Vec2 ItemRow::write(std::string_view name, std::string_view text, Vec2 start, Color color) {
   if (text.empty()) return start;
   ui::Label& label = addLabel(text, start, color);

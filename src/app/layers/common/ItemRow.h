@@ -3,6 +3,7 @@
 
 #include "app/layers/common/ItemInfo.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 
 namespace zenith {
 
@@ -38,6 +39,7 @@ class ItemRow : public ui::Image {
   ui::Label& addLabel(std::string_view text, ui::Vec2 position, ui::Color color = {});
   // The row's button, 152 by 67 points, named "action".
   ui::Button& addButton(std::string_view caption, ui::Vec2 position = kControlCentre);
+  ui::CheckBox& addCheckBox(ui::Vec2 position);
 
  private:
   // Writes from `start` to the right, and returns where the next words may start.
