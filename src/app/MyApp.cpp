@@ -11,6 +11,8 @@
 #include "app/layers/home/newIndex.h"
 #include "app/layers/shell/FrameRateDisplay.h"
 #include "app/scenes/IndexScene.h"
+#include "app/scenes/LoadingScene.h"
+#include "app/scenes/MainScene.h"
 #include "app/scenes/SplashScene.h"
 #include "config.h"
 
@@ -59,11 +61,14 @@ void MyApp::enterIndexScene(const Homecoming& homecoming) {
   toScene(std::make_unique<IndexScene>(*this, homecoming));
 }
 
-void MyApp::enterLoadingScene(int, int) { toScene(display.newLayer()); }
+void MyApp::enterLoadingScene(int level, int enemyPower) {
+  toScene(std::make_unique<LoadingScene>(*this, level, enemyPower));
+}
 
 void MyApp::enterMainScene(int level, int enemyPower) {
   log(fmt::format("MyApp:enterMainScene id={} p={}", level, enemyPower));
-  toScene(display.newLayer());
+  const auto plan = rules::planBattle(level, enemyPower, platform.clock.unixSeconds(), stage.random());
+  toScene(std::make_unique<MainScene>(*this, plan));
 }
 
 void MyApp::enterIndexLayer() { toLayer(std::make_unique<newIndex>(*this)); }

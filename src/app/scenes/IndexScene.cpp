@@ -1,5 +1,6 @@
 #include "app/scenes/IndexScene.h"
 
+#include "app/layers/battle/ResultLayer.h"
 #include "app/layers/shell/TopLayer.h"
 #include "app/layers/shell/TouchEffectLayer.h"
 #include "app/scenes/LoadingAnimation.h"
@@ -38,7 +39,7 @@ void IndexScene::addLayers() {
 void IndexScene::addPage() {
   const auto* result = std::get_if<BattleResult>(&homecoming_);
   if (!result) return app.enterIndexLayer();
-  auto screen = display.newLayer();
+  auto screen = result->isWin() ? ResultLayer::newWinLayer(app, *result) : ResultLayer::newLoseLayer(app);
   app.ShowAd();
   add(std::move(screen), kPageZ, kPageTag);
 }

@@ -23,8 +23,10 @@ Step currentStep(const MyApp& app, Step whenMissing) {
   return static_cast<Step>(app.store.getInteger(kStepKey, static_cast<int>(whenMissing)));
 }
 
+void setStep(MyApp& app, Step step) { app.store.setInteger(kStepKey, static_cast<int>(step)); }
+
 void advanceTo(MyApp& app, Step step) {
-  app.store.setInteger(kStepKey, static_cast<int>(step));
+  setStep(app, step);
   app.store.flush();
 }
 

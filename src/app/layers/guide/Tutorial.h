@@ -15,6 +15,8 @@ inline constexpr int kSecondArrowTag = 654123;
 inline constexpr Color kDimming{0, 0, 0, 110};
 
 Step currentStep(const MyApp& app, Step whenMissing);
+// Stores the step, which reaches the disk with the store's next flush.
+void setStep(MyApp& app, Step step);
 // Stores the step and flushes the store.
 void advanceTo(MyApp& app, Step step);
 
