@@ -10,6 +10,8 @@
 #include "app/layers/home/MapLayer.h"
 #include "app/layers/home/newIndex.h"
 #include "app/layers/shell/FrameRateDisplay.h"
+#include "app/layers/store/BuyDiamondLayer.h"
+#include "app/layers/store/LotteryLayer.h"
 #include "app/scenes/IndexScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
@@ -85,13 +87,13 @@ void MyApp::enterPlaneShowScene(ShowcaseStart start) {
   toLayer(std::make_unique<PlaneShowLayer>(*this, start));
 }
 
-void MyApp::enterLotteryScene() { toLayer(display.newLayer()); }
+void MyApp::enterLotteryScene() { toLayer(std::make_unique<LotteryLayer>(*this)); }
 
 void MyApp::enterDepotScene() { scene().add(std::make_unique<DepotLayer>(*this), kOverlayZ); }
 
 void MyApp::pay() {
   log("MyApp:pay called");
-  scene().add(display.newLayer(), kExchangeZ);
+  scene().add(createBuyDiamondLayer(*this), kExchangeZ);
 }
 
 void MyApp::ShowAd() {

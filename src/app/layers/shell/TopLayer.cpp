@@ -5,7 +5,11 @@
 #include <array>
 
 #include "app/layers/shell/PubDialog.h"
+#include "app/layers/store/BuyDiamondLayer.h"
+#include "app/layers/store/ShopLayer.h"
+#include "app/layers/store/TaskLayer.h"
 #include "app/rules/Stamina.h"
+#include "app/rules/Tasks.h"
 
 namespace zenith {
 namespace {
@@ -66,9 +70,10 @@ void TopLayer::fresh(MyApp& app) {
 
 void TopLayer::bindButtons() {
   onClick(widgets_.addStamina, [this] { offerStamina(); });
-  onClick(widgets_.addCoins, [this] { add(display.newLayer()); });
-  onClick(widgets_.tasks, [this] { app.scene().add(display.newLayer()); });
-  onClick(widgets_.shop, [this] { app.scene().add(display.newLayer()); });
+  onClick(widgets_.addCoins, [this] { add(createBuyDiamondLayer(app)); });
+  onClick(widgets_.tasks,
+          [this] { app.scene().add(createTaskLayer(app, {.handler2 = [this] { recountBadge(); }})); });
+  onClick(widgets_.shop, [this] { app.scene().add(createShopLayer(app)); });
   onClick(widgets_.sound, [this] { toggleSound(); });
 }
 
@@ -116,7 +121,7 @@ void TopLayer::update() {
 }
 
 void TopLayer::recountBadge() {
-  const int count = 0;
+  const int count = rules::getIconNum(app.dataUser);
   widgets_.badge.setVisible(count > 0);
   taskTrail_.setVisible(count > 0);
   if (count > 0) widgets_.badgeCount.setText(std::to_string(count));
