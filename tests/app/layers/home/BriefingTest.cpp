@@ -99,6 +99,19 @@ TEST_F(BriefingTest, AStrongerBossPulsesAndWarnsAgainInSilence) {
   }
 }
 
+TEST_F(BriefingTest, ABossBriefingStaysOverTheHangarExceptInTheTutorial) {
+  for (const bool inTutorial : {true, false}) {
+    setStep(tutorial::Step::Done);
+    openMap(strongerLevel(true) - 1);
+    if (inTutorial) setStep(tutorial::Step::Equip);
+    tapAndSettle(nodeOf(strongerLevel(true)));
+    tapAndSettle(kAttack);
+    tapAndSettle("buchongxingdongli/Button_2");
+    EXPECT_TRUE(has("hangar"));
+    EXPECT_EQ(isBriefingOpen(), !inTutorial);
+  }
+}
+
 TEST_F(BriefingTest, EveryLevelHasItsBriefingAndEveryBossLevelItsBoss) {
   for (int level = 1; level <= dataLevel::getLevelCnt(); ++level) {
     SCOPED_TRACE(level);

@@ -36,6 +36,18 @@ TEST_F(HomePageTest, ShowsTheEquippedPiecesAndFliesThem) {
   EXPECT_GT(demo.bulletCount(), 0);
 }
 
+TEST_F(HomePageTest, ButtonsLeadToTheirPages) {
+  for (const auto& [button, page] : {std::pair{"btn_start", "guanqia"},
+                                     {"btn_mode", "treasure_hunt"},
+                                     {"btn_mission", "hangar"},
+                                     {"btn_left", "showcase"},
+                                     {"btn_right", "showcase"}}) {
+    app().enterIndexLayer();
+    tap(button);
+    EXPECT_TRUE(has(page)) << button;
+  }
+}
+
 TEST_F(HomePageTest, EachSlotOpensItsOwnTab) {
   for (const auto& [button, tab, slot] : {std::tuple{"btn_weapon", "Button_5_0", Slot::Body},
                                           {"btn_sheield", "Button_5_1", Slot::Armor},
