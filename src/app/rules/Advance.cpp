@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "app/rules/Tasks.h"
+
 namespace zenith::rules {
 namespace {
 
@@ -85,9 +87,7 @@ AdvanceVerdict upgrade(DataUser& profile, EquipRecord& target, Payment payment) 
   target.level = plan.after.minLevel;
   target.experience = 0;
   target.attack = plan.after.initAttack;
-  // Setting the counters writes the whole profile.
-  const TaskProgress& tasks = profile.getTask();
-  profile.setTask({.task43 = tasks.task43 + 1, .task44 = tasks.task44 + 1});
+  countTowardDailyTasks(profile, TaskType::Advance);  // Writes the whole profile.
   return verdict;
 }
 

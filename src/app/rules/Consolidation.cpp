@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/rules/Tasks.h"
 #include "app/tables/dataProp.h"
 
 namespace zenith::rules {
@@ -11,9 +12,7 @@ namespace {
 void consolidateSuccessful(DataUser& profile, EquipRecord& target, Progress result) {
   target.level = result.level;
   target.experience = result.experience;
-  // Setting the counters writes the whole profile.
-  const TaskProgress& tasks = profile.getTask();
-  profile.setTask({.task41 = tasks.task41 + 1, .task42 = tasks.task42 + 1});
+  countTowardDailyTasks(profile, TaskType::Consolidation);  // Writes the whole profile.
 }
 
 ConsolidateOutcome feed(DataUser& profile, EquipRecord& target, std::span<const SpareItem> food) {

@@ -56,6 +56,13 @@ std::unique_ptr<ui::Image> newPrizeTile(engine::Stage& stage, const rules::Prize
   showItemTile(*tile, item);
   // Dark ground keeps the tile and its stars clear of the glare.
   tile->add(std::make_unique<Sprite>(stage, "lottery_ui_eye.png"), -1).setPosition(tile->size().centre());
+  Sprite& halo = tile->add(std::make_unique<Sprite>(stage, "lottery_ui_rays.png"), -1);
+  halo.setPosition(tile->size().centre());
+  halo.setBlend(engine::Blend::Additive);
+  halo.setColor(look.light);
+  halo.setScale(1.15f);
+  halo.runAction(spin(9));
+
   const float middle = tile->size().width / 2;
   const float firstStar = middle - kStarSpacing * static_cast<float>(prize.quality - 1) / 2;
   addStars(*tile, prize.quality, {firstStar, -30}, kStarSpacing);

@@ -24,7 +24,6 @@ class ShopTest : public GameTest {
     return *entry;
   }
   void buy(const ShopEntry& entry) { tapAndSettle(fmt::format("goods{}/action", entry.id)); }
-  void close(std::string_view layout) { tap(get(layout).get("Panel_1/Button_1").worldBounds().centre()); }
 
   std::vector<ItemId> ownedGoods() {
     std::vector<ItemId> goods;
@@ -85,7 +84,7 @@ TEST_F(ShopTest, ACoinShortfallLeadsThroughTheExchangeToThePurchase) {
   tap("offer1/Button_1");
   EXPECT_EQ(text("label_diamonds"), "0");
   EXPECT_EQ(profile().getCoins(), entry.coins - 1 + offer.coins);
-  close("chongzhi");
+  tap("chongzhi/Button_1");
   tap("Button_10");
   EXPECT_THAT(ownedGoods(), testing::IsEmpty());
 

@@ -101,7 +101,7 @@ TEST_F(TaskLayerTest, AClaimedDailyRowKeepsItsPlaceUntilTheListIsOpenedAgain) {
   EXPECT_EQ(rowText(kFirstDaily), huntText);
   expectClaimedLook(kFirstDaily);
 
-  tap(get("renwu").get("Panel_1/Button_1").worldBounds().centre());
+  tap("renwu/Button_1");
   EXPECT_FALSE(has("renwu"));
   open();
   EXPECT_FALSE(shows(hunt.describe));
