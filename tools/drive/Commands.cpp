@@ -5,6 +5,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "pilot/Pilot.h"
+
 namespace zenith {
 namespace {
 
@@ -44,6 +46,10 @@ void list(Game& game) {
   }
 }
 
+void fight(Game& game) {
+  if (pilot::fight(game).outcome == Outcome::Open) throw std::runtime_error("the battle does not end");
+}
+
 }  // namespace
 
 void runCommand(Game& game, const std::string& line) {
@@ -60,6 +66,7 @@ void runCommand(Game& game, const std::string& line) {
   if (is("back", 0)) return game.back();
   if (is("list", 0)) return list(game);
   if (is("shot", 1)) return game.shot(words[1]);
+  if (is("fight", 0)) return fight(game);
   throw std::runtime_error("unknown command");
 }
 
