@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kHeadingY = 151;
 constexpr float kTextLeft = 124;
-constexpr float kTextRight = 454;
+constexpr float kTextRight = 462;
 constexpr float kKindY = 106;
 constexpr float kSkillY = 80;
 constexpr float kWordGap = 8;

@@ -22,9 +22,8 @@ EquipmentLayer::EquipmentLayer(MyApp& app, Slot slot) : Layer(app), slot_(slot) 
 void EquipmentLayer::onEnter() {
   using tutorial::Step;
   if (tutorial::currentStep(app, Step::Done) != Step::Equip) return;
-  // The tutorial's last words belong to the scene: they outlast the list until they have been read.
-  tutorial::say(app, app.scene(), {.text = GAME_GUIDE_TEXT.TEXT_9, .height = 190},
-                [&app = app] { tutorial::advanceTo(app, Step::Done); });
+  tutorial::say(app, *this, {.text = GAME_GUIDE_TEXT.TEXT_9, .height = 190},
+                [this] { tutorial::advanceTo(app, Step::Done); });
 }
 
 std::unique_ptr<ui::Widget> EquipmentLayer::newRow(EquipRecord& piece) {
