@@ -24,17 +24,17 @@ void DrawList::begin(Size screen) {
 
 void DrawList::addQuad(const Brush& brush, const Rect& rect, const Texture* texture,
                        const TextureArea& area) {
-  if (brush.color.a == 0 || !brush.transform.bounds(rect).intersects(clip_)) return;
+  const Vec2 corner = brush.transform.apply({rect.x, rect.y});
+  const Vec2 across = brush.transform.xAxis * rect.width;
+  const Vec2 up = brush.transform.yAxis * rect.height;
+  const bool isInSight = clip_.contains(corner) || brush.transform.bounds(rect).intersects(clip_);
+  if (brush.color.a == 0 || !isInSight) return;
 
   if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != brush.blend ||
       batches_.back().clip != clip_) {
     batches_.push_back({.texture = texture, .blend = brush.blend, .clip = clip_, .firstQuad = quads_.size()});
   }
   ++batches_.back().quadCount;
-
-  const Vec2 corner = brush.transform.apply({rect.x, rect.y});
-  const Vec2 across = brush.transform.xAxis * rect.width;
-  const Vec2 up = brush.transform.yAxis * rect.height;
   quads_.push_back({{{corner, brush.color, {area.left, area.bottom}},
                      {corner + across, brush.color, {area.right, area.bottom}},
                      {corner + across + up, brush.color, {area.right, area.top}},

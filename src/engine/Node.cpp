@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Stage.h"
 
@@ -135,14 +136,29 @@ void Node::markUntidy() {
   for (Node* node = this; node && !node->untidy_; node = node->parent_) node->untidy_ = true;
 }
 
+// A layer may hold thousands of children, scattered in memory, so each is looked at as seldom as can be.
 void Node::tidy() {
   if (!std::exchange(untidy_, false)) return;
-  std::erase_if(children_, [](const auto& child) { return child->removed_; });
-  const auto byZ = [](const auto& a, const auto& b) { return a->z_ < b->z_; };
-  if (!std::is_sorted(children_.begin(), children_.end(), byZ)) {
-    std::stable_sort(children_.begin(), children_.end(), byZ);
+  int lowestZ = std::numeric_limits<int>::max();
+  int lastZ = std::numeric_limits<int>::min();
+  bool isSorted = true;
+  for (std::size_t index = 0; auto& child : children_) {
+    fetchAhead(children_, index++);
+    if (child->removed_) {
+      child.reset();
+      continue;
+    }
+    if (child->untidy_) child->tidy();
+    lowestZ = std::min(lowestZ, child->z_);
+    isSorted &= std::exchange(lastZ, child->z_) <= child->z_;
   }
-  for (const auto& child : children_) child->tidy();
+  std::erase(children_, nullptr);
+  if (isSorted) return;
+
+  // Most of a crowd shares one z, which leaves only a few to sort.
+  const auto raised = std::stable_partition(children_.begin(), children_.end(),
+                                            [lowestZ](const auto& child) { return child->z_ == lowestZ; });
+  std::stable_sort(raised, children_.end(), [](const auto& a, const auto& b) { return a->z_ < b->z_; });
 }
 
 void Node::setRotation(float degrees) {
@@ -190,7 +206,7 @@ void Node::setUpdate(std::function<void()> update) {
 
 void Node::collectBusy(std::vector<Node*>& busy) {
   if (behaviour_ && (behaviour_->update || !behaviour_->actions.empty())) busy.push_back(this);
-  for (const auto& child : children_) child->collectBusy(busy);
+  for (Node& child : children()) child.collectBusy(busy);
 }
 
 void Node::runUpdate() {
@@ -234,10 +250,11 @@ void Node::drawTree(DrawList& list, const Brush& parentBrush) const {
 
   const Rect outerClip = list.clip();
   if (clipsChildren_) list.setClip(outerClip.intersection(brush.transform.bounds(Rect::of(size_))));
-  auto child = children_.begin();
-  for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->drawTree(list, brush);
+  const auto all = children();
+  auto child = all.begin();
+  for (; child != all.end() && (*child).z_ < 0; ++child) (*child).drawTree(list, brush);
   draw(list, brush);
-  for (; child != children_.end(); ++child) (*child)->drawTree(list, brush);
+  for (; child != all.end(); ++child) (*child).drawTree(list, brush);
   list.setClip(outerClip);
 }
 

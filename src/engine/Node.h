@@ -204,6 +204,19 @@ class Handle {
   std::shared_ptr<const bool> present_;
 };
 
+// Asks the processor for a node that a walk over `nodes`, now at `index`, will reach shortly. Thousands of
+// bullets do not fit its cache, and waiting for each would cost more than the work on it.
+[[gnu::always_inline]] inline void fetchAhead(const std::vector<std::unique_ptr<Node>>& nodes,
+                                              std::size_t index) {
+  constexpr std::size_t kLead = 12;
+  constexpr std::size_t kCacheLine = 64;
+  constexpr std::size_t kLines = 4;
+  if (index + kLead >= nodes.size()) return;
+  const auto* bytes = reinterpret_cast<const char*>(nodes[index + kLead].get());
+#pragma GCC unroll 4
+  for (std::size_t line = 0; line < kLines; ++line) __builtin_prefetch(bytes + line * kCacheLine);
+}
+
 template <class T>
 class ChildRange {
   using Children = std::vector<std::unique_ptr<Node>>;
@@ -214,7 +227,7 @@ class ChildRange {
     explicit Iterator(const Children& children) : children_(&children) { skipRemoved(); }
     T& operator*() const { return static_cast<T&>(*(*children_)[index_]); }
     Iterator& operator++() {
-      ++index_;
+      fetchAhead(*children_, index_++);
       skipRemoved();
       return *this;
     }

@@ -102,6 +102,7 @@ void Bullet::burn() {
   if (state_ != B_STATE_ACTIVE) return;
   state_ = B_STATE_BURN;
   setScale(1);
+  setZ(z() + 1);  // Bursts are on another texture; above the other bullets they share one draw call.
   burst_ = hitAnimation(display);
   shownSince_ = stage().stepCount();
   after(burst_->secondsPerFrame * static_cast<float>(burst_->frames.size()), [this] { finish(); });

@@ -201,5 +201,14 @@ TEST_F(FiringTest, ABulletLeavesItsLayerOffScreenOrAfterItBurstsOrFades) {
   EXPECT_EQ(piercing.state(), B_STATE_ACTIVE);
 }
 
+TEST_F(FiringTest, BurstsAmongFlyingBulletsCostOneDrawCallMore) {
+  const auto bullets = shoot({.bulletQueue = {.quantity = 20}});
+  for (std::size_t i = 0; i < bullets.size(); i += 2) bullets[i]->burn();
+  engine::DrawList list;
+  stage().draw(list);
+  EXPECT_EQ(list.quads().size(), 20U);
+  EXPECT_EQ(list.batches().size(), 2U);
+}
+
 }  // namespace
 }  // namespace zenith
