@@ -17,8 +17,6 @@ constexpr float kSecondsUntilAbleWithoutParts = 1.5f;
 constexpr float kDeathSeconds = 5;
 constexpr float kBoxShareOfBody = 0.9f;
 
-std::string skeletonPath(int bossId) { return fmt::format("res/boss/b{}", bossFamily(bossId)); }
-
 void playDeath(const Display& display, Vec2 centre) {
   engine::Random& random = display.stage.random();
   const auto draw = [&](int low, int high) { return static_cast<float>(random.between(low, high)); };
@@ -47,6 +45,8 @@ Boss::Boss(const Display& display, const EnemyRecord& record, int positionId, No
     freshHPBar();
   });
 }
+
+std::string Boss::skeletonPath(int bossId) { return fmt::format("res/boss/b{}", bossFamily(bossId)); }
 
 void Boss::onExit() { stage().resources().removeSkeleton(skeletonPath(id())); }
 

@@ -14,6 +14,8 @@ class Boss final : public Enemy {
   Boss(const Display& display, const EnemyRecord& record, int positionId, Node* fighter, double hpFactor,
        double bulletAttackFactor);
 
+  static std::string skeletonPath(int bossId);
+
   void byHit(double attack) override;
   void burn() override;
   void retire() override;

@@ -184,6 +184,13 @@ void Player::hideGunPoints() {
   }
 }
 
+void Player::standDown() {
+  setState(P_STATE_BURN);
+  newLaser();
+  hideGunPoints();
+  protect_->setVisible(false);
+}
+
 void Player::getReward(RewardKind type) {
   if (!isFlying()) return;
   switch (type) {

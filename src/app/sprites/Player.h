@@ -43,6 +43,8 @@ class Player final : public Fighter {
   // The director sets `P_STATE_BURN` when the level is won.
   void setState(PlayerState state);
   void hideGunPoints();
+  // At a win. Its steps end, so the beams and the shield go off: they would stay frozen on the screen.
+  void standDown();
   void freshHPBar() const;
   void freshPowerBar() const;
 

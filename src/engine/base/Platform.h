@@ -63,6 +63,7 @@ class Audio {
  public:
   virtual ~Audio() = default;
   virtual void preloadMusic(std::string_view path) = 0;
+  virtual void preloadEffect(std::string_view path) = 0;
   virtual void playMusic(std::string_view path, bool loop) = 0;
   virtual void playEffect(std::string_view path, bool loop) = 0;
   virtual void setMusicVolume(float volume) = 0;

@@ -33,6 +33,7 @@ class RecordedAudio final : public engine::Audio {
       : folder_(std::move(resourceFolder)), log_(log) {}
 
   void preloadMusic(std::string_view path) override { require(path); }
+  void preloadEffect(std::string_view path) override { require(path); }
   void playMusic(std::string_view path, bool loop) override;
   void playEffect(std::string_view path, bool loop) override;
   void setMusicVolume(float volume) override { musicVolume = volume; }

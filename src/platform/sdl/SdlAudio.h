@@ -17,6 +17,7 @@ class SdlAudio final : public engine::Audio {
   ~SdlAudio() override;
 
   void preloadMusic(std::string_view path) override { track(path); }
+  void preloadEffect(std::string_view path) override { effect(path); }
   void playMusic(std::string_view path, bool loop) override;
   void playEffect(std::string_view path, bool loop) override;
   void setMusicVolume(float volume) override;

@@ -1,12 +1,11 @@
 #include "app/layers/battle/LoadingLayer.h"
 
-#include <fmt/core.h>
-
 #include "app/layers/battle/MainBg.h"
 #include "app/layers/battle/PauseDialog.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "app/layers/shell/PubDialog.h"
 #include "app/scenes/LoadingAnimation.h"
+#include "app/sprites/Boss.h"
 #include "app/sprites/SharedAnimations.h"
 #include "app/tables/dataBoss.h"
 
@@ -19,9 +18,19 @@ void preloadBosses(MyApp& app, const LevelScript& script) {
     for (const WaveSpawn& spawn : wave.spawns) {
       if (!isBossId(spawn.enemyID)) continue;
       resources.addSheet(GAME_IMAGE.WARNING_FILE);
-      resources.skeleton(fmt::format("res/boss/b{}", bossFamily(spawn.enemyID)));
+      resources.skeleton(Boss::skeletonPath(spawn.enemyID));
       app.platform.audio.preloadMusic(GAME_SOUND.GAME_BOSS_BG);
     }
+  }
+}
+
+void preloadSounds(engine::Audio& audio) {
+  audio.preloadMusic(GAME_SOUND.GAME_BG_0);
+  for (const std::string_view effect :
+       {GAME_SOUND.BOOM_EFFECT, GAME_SOUND.FLYAWAY_EFFECT, GAME_SOUND.GET_DIAMOND_EFFECT, GAME_SOUND.LEVEL_UP_EFFECT,
+        GAME_SOUND.POWERFULL_EFFECT, GAME_SOUND.REWARD_EFFECT, GAME_SOUND.LIGHTBOOM_EFFECT,
+        GAME_SOUND.SHEILD_LOSE_EFFECT, GAME_SOUND.TTO_EFFECT, GAME_SOUND.WARNING_EFFECT}) {
+    audio.preloadEffect(effect);
   }
 }
 
@@ -48,6 +57,7 @@ void preloadOverlays(MyApp& app) {
   // Building an overlay once leaves its layout, pictures and fonts in the caches.
   const PauseDialog pause(app);
   const TextGuideLayer tip(app);
+  const LoadingAnimation wayHome(app.stage, {});
   PubDialog::newNormalDialog(app, {});
   PubDialog::newMassageDialog(app, {});
 }
@@ -70,7 +80,7 @@ void preloadBattle(MyApp& app, const LevelScript& script) {
   preloadBosses(app, script);
   resources.picture(MainBg::backImageOf(script.sceneID));
   resources.addSheet(MainBg::sheetOf(script.sceneID));
-  app.platform.audio.preloadMusic(GAME_SOUND.GAME_BG_0);
+  preloadSounds(app.platform.audio);
   preloadActors(app);
   preloadOverlays(app);
 }

@@ -8,7 +8,7 @@ namespace zenith {
 
 class Loot {
  public:
-  Loot(Battlefield& field, rules::DropAssignment plan) : field_(field), plan_(std::move(plan)) {}
+  Loot(Battlefield& field, rules::DropAssignment plan) : field_(field), listofenemyinfos_(std::move(plan)) {}
 
   // What the plan gave the enemy to carry, what its own list rolls and, at a boss's final death, its gems.
   void dropFrom(const Enemy& enemy);
@@ -22,7 +22,7 @@ class Loot {
   float draw(int low, int high);
 
   Battlefield& field_;
-  rules::DropAssignment plan_;
+  rules::DropAssignment listofenemyinfos_;
 };
 
 }  // namespace zenith

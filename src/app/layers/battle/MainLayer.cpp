@@ -119,8 +119,7 @@ void MainLayer::waitForWin() {
 
 void MainLayer::triggerWin() {
   conclude(Outcome::Won);
-  field_.fighter.setState(P_STATE_BURN);
-  field_.fighter.hideGunPoints();
+  field_.fighter.standDown();
   add(newWinBanner(display), kBannerZ)
       .runAction(act::sequence({act::delay(3.5f), act::call([this] { playWin(); }), act::removeSelf()}));
 }

@@ -43,7 +43,7 @@ MainLayerUI::MainLayerUI(MyApp& app, int level) : Layer(app), widgets_(addLayout
   showLife();
   showStock();
 
-  onClick(widgets_.pause, [this] { pauseBattle(); });
+  onClick(widgets_.pause, [this] { showPauseDialog(); });
   for (const Supply supply : kSupplies) {
     buttonOf(supply).setVisible(!tip::isUnseen(app.store, tip::keyOf(supply)));
     onClick(buttonOf(supply), [this, supply] { use(supply); });
@@ -71,6 +71,7 @@ void MainLayerUI::hear(const engine::Event& event) {
   if (event.type == report::kCrystals) widgets_.crystals.setText(std::to_string(whole));
   if (event.type == report::kPlayerDead) offerRevive();
   if (event.type == report::kGameEnd) {
+    showPowerfulTime(0);
     for (ui::Button* button : {&widgets_.pause, &widgets_.bomb, &widgets_.shield}) button->setEnabled(false);
   }
 }
@@ -119,7 +120,7 @@ ui::Button& MainLayerUI::buttonOf(Supply supply) const {
   return supply == Supply::Bomb ? widgets_.bomb : widgets_.shield;
 }
 
-void MainLayerUI::pauseBattle() {
+void MainLayerUI::showPauseDialog() {
   if (pauseDialog_) return;
   pauseDialog_ = open(std::make_unique<PauseDialog>(app));
   command::send(stage(), command::kPause);

@@ -51,7 +51,7 @@ class MainLayerUI : public Layer {
   void showStock();
   ui::Button& buttonOf(Supply supply) const;
 
-  void pauseBattle();
+  void showPauseDialog();
   void use(Supply supply);
   void offerMore(Supply supply);
   void offerRevive();

@@ -18,7 +18,7 @@ Spawner::Spawner(MyApp& app, Battlefield& field, const rules::BattlePlan& plan,
     : app_(app),
       field_(field),
       bossArrived_(std::move(bossArrived)),
-      waves_(plan.script.waves),
+      levelconfig_(plan.script.waves),
       powerofplayer_(enemyBulletFactor(field.fighter.getPower(), plan.enemyPower)) {}
 
 void Spawner::updateEnemy() {
@@ -32,12 +32,12 @@ void Spawner::updateEnemy() {
       admit(newEnemy(app_.display, spawn.enemyID, spawn.positionID, lifeFactor(), bulletFactor()));
     }
   }
-  std::erase_if(waves_[waveIndex_].spawns, isDue);
+  std::erase_if(levelconfig_[levelconfigindex_].spawns, isDue);
   ++enemyshowtick_;
 
   if (!isWaveOver()) return;
   enemyshowtick_ = 0;
-  field_.isenemyover = ++waveIndex_ == waves_.size();
+  field_.isenemyover = ++levelconfigindex_ == levelconfig_.size();
 }
 
 void Spawner::announceBoss(const WaveSpawn& spawn) {

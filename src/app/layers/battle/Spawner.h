@@ -21,16 +21,16 @@ class Spawner {
   void announceBoss(const WaveSpawn& spawn);
   void admit(std::unique_ptr<Enemy> enemy);
   bool isWaveOver() const;
-  const Wave& wave() const { return waves_[waveIndex_]; }
+  const Wave& wave() const { return levelconfig_[levelconfigindex_]; }
   double lifeFactor() const;
   double bulletFactor() const;
 
   MyApp& app_;
   Battlefield& field_;
   std::function<void()> bossArrived_;
-  std::vector<Wave> waves_;  // A row is taken out when its time comes.
+  std::vector<Wave> levelconfig_;  // A row is taken out when its time comes.
   double powerofplayer_;     // Weak fighters take more damage from bullets.
-  std::size_t waveIndex_ = 0;
+  std::size_t levelconfigindex_ = 0;
   int enemyshowtick_ = 0;
   int enemycount_ = 1;
   int bossesAnnounced_ = 0;  // And not yet here.
