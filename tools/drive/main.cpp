@@ -1,27 +1,18 @@
 // Runs the whole game without a window, from commands on standard input (see docs/architecture.md).
 #include <fmt/core.h>
 
-#include <charconv>
 #include <iomanip>
 #include <iostream>
 #include <span>
 #include <sstream>
 
 #include "Commands.h"
+#include "support/ParseNumber.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: drive --home DIR [--seed N] [--now 2026-01-31T23:50:00] [--height 960]";
-
-template <class Number>
-Number parseNumber(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end())
-    throw std::runtime_error(fmt::format("\"{}\" is not a number", text));
-  return number;
-}
 
 engine::DateTime parseTime(const std::string& text) {
   std::tm time{};
@@ -38,11 +29,11 @@ platform::HeadlessOptions parseOptions(std::span<char*> arguments) {
     if (option == "--home") {
       options.home = arguments[1];
     } else if (option == "--seed") {
-      options.seed = parseNumber<std::uint32_t>(arguments[1]);
+      options.seed = zenith::parseNumber<std::uint32_t>(arguments[1]);
     } else if (option == "--now") {
       options.now = parseTime(arguments[1]);
     } else if (option == "--height") {
-      options.height = parseNumber<std::uint16_t>(arguments[1]);
+      options.height = zenith::parseNumber<std::uint16_t>(arguments[1]);
     } else {
       break;
     }

@@ -7,15 +7,15 @@
 #include "app/layers/battle/MainLayer.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
+#include "engine/Time.h"
 
 namespace zenith::pilot {
 namespace {
 
-constexpr int kTicksPerSecond = 60;
-constexpr int kMostTicks = 10 * 60 * kTicksPerSecond;
+constexpr int kMostTicks = 10 * 60 * engine::kStepsPerSecond;
 constexpr int kTicksToRead = 30;
-constexpr int kMostTicksHeld = 10 * kTicksPerSecond;
-constexpr int kTicksBetweenSupplies = 2 * kTicksPerSecond;
+constexpr int kMostTicksHeld = 10 * engine::kStepsPerSecond;
+constexpr int kTicksBetweenSupplies = 2 * engine::kStepsPerSecond;
 constexpr float kLowLifePercent = 35;
 constexpr std::size_t kManyBullets = 25;
 
@@ -111,7 +111,7 @@ FightReport fight(Game& game, const Skill& skill) {
                                   field.enemyBulletLayer.childCount() + field.playerBulletLayer.childCount());
   }
   report.outcome = field.outcome;
-  report.seconds = static_cast<double>(ticks) / kTicksPerSecond;
+  report.seconds = static_cast<double>(ticks) / engine::kStepsPerSecond;
   report.lifePercent = 100 * field.fighter.hp() / field.fighter.fullHp();
   if (field.hasEnded()) game.waitFor(report.outcome == Outcome::Won ? "chenggo" : "shibai");
   return report;
