@@ -1,8 +1,8 @@
 #include "BattleTest.h"
 #include "app/layers/battle/WarningLayer.h"
 #include "app/sprites/WaveEnemy.h"
-#include "app/tables/datas/Enemys.h"
 #include "app/tables/dataBoss.h"
+#include "app/tables/datas/Enemys.h"
 #include "engine/ui/ProgressBar.h"
 
 namespace zenith {
@@ -45,6 +45,19 @@ TEST_F(CombatTest, AWaveSpawnsByItsOwnClockOnceTheLastIsCleared) {
   ASSERT_EQ(field().enemyLayer.childCount(), 1);
   EXPECT_EQ(firstEnemy().tag(), 4);
   EXPECT_GT(firstEnemy().hp(), dataEnemy::getEnemy(id)->hp * kTough / 2);
+}
+
+TEST_F(CombatTest, OnlyAWaveWithFactorsMindsTheFightersPower) {
+  equipTheBest();  // So far above the enemy's power of 0 that their bullets are halved.
+  const auto firstShot = [&](const Wave& wave) {
+    start({wave});
+    fighter().standDown();  // Or it would shoot first.
+    waitUntil([&] { return field().enemyBulletLayer.childCount() > 0; });
+    return (*field().enemyBullets().begin()).attack();
+  };
+  const std::vector<WaveSpawn> spawns{{12, 300, gunner()}};
+  EXPECT_DOUBLE_EQ(firstShot({.spawns = spawns, .hpFactor = 1, .bulletAttackFactor = 6}),
+                   3 * firstShot({.spawns = spawns}));
 }
 
 TEST_F(CombatTest, ATwoFormBossFightsThroughBothForms) {
