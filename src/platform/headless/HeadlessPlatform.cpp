@@ -21,9 +21,10 @@ HeadlessOptions withDefaults(HeadlessOptions options) {
   return options;
 }
 
-std::unique_ptr<engine::Files> openFiles(const std::string& home, engine::Log& log) {
-  if (home.empty()) return std::make_unique<MemoryFiles>();
-  return std::make_unique<FolderFiles>(home, log, FolderFiles::Sync::Off);
+std::unique_ptr<engine::Files> openFiles(const HeadlessOptions& options, engine::Log& log) {
+  using enum FolderFiles::Sync;
+  if (options.home.empty()) return std::make_unique<MemoryFiles>();
+  return std::make_unique<FolderFiles>(options.home, log, options.syncsFiles ? On : Off);
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& givenOptions)
     : options(withDefaults(givenOptions)),
       audio(options.resourceFolder, log),
       graphics(kScreenWidth / options.height),
-      files_(openFiles(options.home, log)) {
+      files_(openFiles(options, log)) {
   host.kind = options.device;
   clock.set(options.now);
   ids.series = options.seed;
@@ -74,7 +75,8 @@ engine::Platform& HeadlessPlatform::launch() {
   audio.musicVolume = audio.effectsVolume = 1;
   store_ = std::make_unique<JsonStore>(*files_);
   platform_ = std::make_unique<engine::Platform>(engine::Platform{
-      log, *files_, *store_, ids, clock, audio, host, graphics, options.resourceFolder, options.seed});
+      log, *files_, *store_, ids, clock, audio, host, options.realGraphics ? *options.realGraphics : graphics,
+      options.resourceFolder, options.seed});
   return *platform_;
 }
 

@@ -16,6 +16,9 @@ struct HeadlessOptions {
   float height = 960;  // Of a screen 640 wide.
   engine::DeviceKind device = engine::DeviceKind::Android;
   std::string resourceFolder;  // The build's own unless given.
+  // For measuring: textures on a real device, and saves that wait for the disk as the game's do.
+  engine::Graphics* realGraphics = nullptr;
+  bool syncsFiles = false;
 };
 
 struct RecordedLog final : engine::Log {

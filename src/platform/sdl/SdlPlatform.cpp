@@ -63,10 +63,10 @@ struct DesktopHost final : engine::Host {
   bool hasQuit = false;
 };
 
-struct SdlSession {
-  SdlSession() { SDL_Init(0); }
-  SdlSession(const SdlSession&) = delete;
-  ~SdlSession() { SDL_Quit(); }
+struct SdlLibrary {
+  SdlLibrary() { SDL_Init(0); }
+  SdlLibrary(const SdlLibrary&) = delete;
+  ~SdlLibrary() { SDL_Quit(); }
 };
 
 std::string takePath(char* path, std::string_view what) {
@@ -122,7 +122,7 @@ struct SdlPlatform::Parts {
                    resourceFolder,
                    static_cast<std::uint32_t>(clock.unixSeconds())} {}
 
-  SdlSession session;
+  SdlLibrary library;
   ConsoleLog log;
   SystemClock clock;
   RandomUuids ids;
