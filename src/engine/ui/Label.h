@@ -41,4 +41,9 @@ class Label : public Widget {
   engine::SetText set_;
 };
 
+// Writes into the label at that path below `parent`.
+inline void setText(Widget& parent, std::string_view path, std::string_view text) {
+  parent.get<Label>(path).setText(text);
+}
+
 }  // namespace ui

@@ -18,13 +18,11 @@ class ResultPage : public Layer {
   ResultPage(MyApp& app, std::string_view layout, std::string_view hangarCaption, int guideTag)
       : Layer(app), root(addLayout(layout)), mapButton_(root.get("Button_2")), guideTag_(guideTag) {
     app.audioUtil.playBGMusic(GAME_SOUND.MENU_BG, true);
-    setText(hangarCaption, GAME_TEXT.GAIZAO);
+    ui::setText(root, hangarCaption, GAME_TEXT.GAIZAO);
     onClick(mapButton_, [&app] { app.enterMapScene(); });
     onClick(root.get("Button_1"), [&app] { app.enterPlaneScene(); });
     onBackKey([&app] { app.enterIndexScene(); });
   }
-
-  void setText(std::string_view label, std::string_view text) { root.get<ui::Label>(label).setText(text); }
 
   ui::Panel& root;
 
@@ -59,10 +57,10 @@ class WinPage : public ResultPage {
   WinPage(MyApp& app, const BattleResult& result)
       : ResultPage(app, "res/cui/newui/chenggo", "Button_1/BitmapLabel_35", kGuideTag) {
     const rules::Spoils spoils = rules::grantVictory(app.dataUser, result, stage().random());
-    setText("level_name", dataLevel::getLevelInfo(result.id).value().name);
-    setText("Label_10", std::to_string(result.num));
-    setText("coins_earned", "+" + std::to_string(spoils.coins));
-    setText("Label_47", rules::addLineFeedToStrBySize(GAME_MSG_TEXT.TEXT_22, 60));
+    ui::setText(root, "level_name", dataLevel::getLevelInfo(result.id).value().name);
+    ui::setText(root, "Label_10", std::to_string(result.num));
+    ui::setText(root, "coins_earned", "+" + std::to_string(spoils.coins));
+    ui::setText(root, "Label_47", rules::addLineFeedToStrBySize(GAME_MSG_TEXT.TEXT_22, 60));
     root.get("paid_before").setVisible(spoils.coins < result.num);
     root.get("glory").runAction(act::forever(act::rotateBy(24, 360)));
     showRating(spoils.stars);
@@ -101,8 +99,7 @@ class WinPage : public ResultPage {
   void showDrop(ui::Image& tile, const ItemInfo& item) {
     constexpr float kStarSpacing = 21;
     showItemTile(tile, item);
-    const float starsWidth = kStarSpacing * static_cast<float>(item.quality - 1);
-    addStars(tile, item.quality, {(tile.size().width - starsWidth) / 2, 2}, kStarSpacing);
+    addCentredStars(tile, item.quality, {tile.size().width / 2, 2}, kStarSpacing);
     onClick(tile, [this, item] { add(PubDialog::newItemInfoDialog(app, item), kOverlayZ); });
   }
 };
@@ -112,7 +109,7 @@ class LosePage : public ResultPage {
   explicit LosePage(MyApp& app)
       : ResultPage(app, "res/cui/newui/shibai", "Button_1/BitmapLabel_42", tutorial::kScreenArrowTag) {
     add(display.newSprite(GAME_IMAGE.INDEX_BG_IMAGE, display.centre), -1);
-    setText("Panel_1_0/Label_73", GAME_MSG_TEXT.TEXT_23);
+    ui::setText(root, "Panel_1_0/Label_73", GAME_MSG_TEXT.TEXT_23);
   }
 };
 

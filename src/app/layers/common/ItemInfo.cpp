@@ -35,6 +35,10 @@ KindAndIcon kindAndIconOf(const ItemSetting& item) {
 
 std::string_view ItemInfo::valueCaption() const { return isAttack ? GAME_TEXT.GONGJI : GAME_TEXT.SM; }
 
+std::string ItemInfo::skillTitle() const {
+  return hasSkill() ? fmt::format("{} {}", skillName, skillLevel) : std::string(GAME_TEXT.WU);
+}
+
 ItemInfo itemInfoOf(ItemId id) {
   if (isEquipment(id)) {
     return itemInfoOf(equipmentIdOf(id), dataProp::getPlayerEquip(equipmentIdOf(id)).value().minLevel);
@@ -62,7 +66,9 @@ ItemInfo itemInfoOf(int equipmentId, int level) {
           .level = levelText(level, piece.maxLevel),
           .isAttack = isAttack,
           .attack = wholeText(equipAttack(piece, level)) + (isAttack ? "/s" : ""),
-          .skillId = piece.skillId};
+          .skillId = piece.skillId,
+          .skillName = skill ? skill->skillName : "",
+          .skillLevel = skill ? fmt::format("Lv{}", skill->skillLevel) : ""};
 }
 
 std::string_view captionOf(EquipKind kind) {

@@ -20,10 +20,15 @@ struct ItemInfo {
   bool isAttack = true;  // False for armour, whose value is life.
   std::string attack;
   int skillId = 0;
+  std::string_view skillName;
+  std::string skillLevel;  // "Lv3".
 
   bool isEquipment() const { return !level.empty(); }
   // "Attack" or "Life".
   std::string_view valueCaption() const;
+  bool hasSkill() const { return skillId != 0; }
+  // "Courage Lv3", or "None".
+  std::string skillTitle() const;
 };
 
 // Of the thing as it comes new from a drop or the shop: a piece shows its band's lowest and highest level.

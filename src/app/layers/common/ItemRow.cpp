@@ -1,11 +1,8 @@
 #include "app/layers/common/ItemRow.h"
 
-#include <fmt/core.h>
-
 #include "app/MyApp.h"
 #include "app/layers/common/ItemTile.h"
 #include "app/layers/shell/PubDialog.h"
-#include "app/tables/dataPlayer.h"
 
 namespace zenith {
 namespace {
@@ -44,7 +41,7 @@ ItemRow::ItemRow(MyApp& app, Node& screen, const ItemInfo& item, const ItemRowTe
   write("kind", item.type, write({}, GAME_TEXT.LX, {kTextLeft, kKindY}, kCaptionColor));
   if (item.isEquipment()) {
     write("value", std::string(item.valueCaption()) + texts.value, {290, kKindY}, kPriceColor);
-    addSkill(item.skillId, texts.skillLevelCaption);
+    addSkill(item, texts.skillLevelCaption);
   }
   addDescription(texts, item.isEquipment() ? 64 : 88);
 }
@@ -91,16 +88,15 @@ void ItemRow::addHeading(const ItemInfo& item, std::string_view level, float sta
   addStars(*this, item.quality, {kSize.width - 36, kHeadingY}, -starSpacing);
 }
 
-void ItemRow::addSkill(int skillId, std::string_view levelCaption) {
+void ItemRow::addSkill(const ItemInfo& piece, std::string_view levelCaption) {
   Vec2 next = write({}, GAME_TEXT.ZHANJI, {kTextLeft, kSkillY}, kCaptionColor);
-  const auto skill = dataPlayer::getSkill(skillId);
-  if (!skill) {
+  if (!piece.hasSkill()) {
     write("skill", GAME_TEXT.WU, next, Display::COLOR_RED);
     return;
   }
-  next = write("skill", skill->skillName, next);
+  next = write("skill", piece.skillName, next);
   next = write({}, levelCaption, next, kCaptionColor);
-  write("skill_level", fmt::format("Lv{}", skill->skillLevel), next);
+  write("skill_level", piece.skillLevel, next);
 }
 
 void ItemRow::addDescription(const ItemRowTexts& texts, float top) {

@@ -45,7 +45,7 @@ class ItemRow : public ui::Image {
   // Writes from `start` to the right, and returns where the next words may start.
   ui::Vec2 write(std::string_view name, std::string_view text, ui::Vec2 start, ui::Color color = {});
   void addHeading(const ItemInfo& item, std::string_view level, float starSpacing);
-  void addSkill(int skillId, std::string_view levelCaption);
+  void addSkill(const ItemInfo& piece, std::string_view levelCaption);
   void addDescription(const ItemRowTexts& texts, float top);
 
   ui::Image& tile_;

@@ -27,4 +27,8 @@ void addStars(engine::Node& parent, int quality, ui::Vec2 first, float spacing) 
   }
 }
 
+void addCentredStars(engine::Node& parent, int quality, ui::Vec2 centre, float spacing) {
+  addStars(parent, quality, centre - ui::Vec2{spacing * static_cast<float>(quality - 1) / 2, 0}, spacing);
+}
+
 }  // namespace zenith

@@ -17,5 +17,7 @@ ui::Image& showItemTile(ui::Image& tile, const ItemInfo& item, IconSize iconSize
 void showStars(ui::Widget& parent, std::span<const std::string_view> starNames, int quality);
 // Adds a row of `quality` stars, `spacing` apart, the first one centred on `first`.
 void addStars(engine::Node& parent, int quality, ui::Vec2 first, float spacing);
+// The same row, with its middle at `centre`.
+void addCentredStars(engine::Node& parent, int quality, ui::Vec2 centre, float spacing);
 
 }  // namespace zenith

@@ -12,6 +12,8 @@ enum class Step { Done = 0, FirstBattle = 1, Consolidate = 2, Advance = 3, Treas
 inline constexpr int kZ = 987654;
 inline constexpr int kScreenArrowTag = 123654;
 inline constexpr int kSecondArrowTag = 654123;
+// From building a dialog to pointing at one of its buttons, which has come to rest by then.
+inline constexpr float kDialogDelaySeconds = 0.3f;
 inline constexpr Color kDimming{0, 0, 0, 110};
 
 Step currentStep(const MyApp& app, Step whenMissing);

@@ -1,12 +1,9 @@
 #include "app/layers/hangar/ConsolidateLayer.h"
 
-#include <fmt/core.h>
-
 #include "app/layers/common/ItemTile.h"
 #include "app/layers/guide/Tutorial.h"
 #include "app/layers/shell/Toast.h"
 #include "app/rules/Text.h"
-#include "app/tables/dataPlayer.h"
 #include "app/tables/dataProp.h"
 #include "engine/ui/CheckBox.h"
 
@@ -23,7 +20,8 @@ constexpr std::size_t kColumns = 4;
 constexpr float kRowHeight = 115.2f;
 constexpr float kTileY = 76;
 constexpr float kTileScale = 0.8f;
-constexpr Size kNameRoom{140, 44};
+constexpr float kIconScale = 0.8f;
+constexpr Size kNameRoom{110, 44};
 
 constexpr float kPraiseDelaySeconds = 2;
 
@@ -83,7 +81,7 @@ void ConsolidateLayer::setUIData(const rules::ConsolidatePreview& record, Color 
   widgets_.kind.setText(piece.type);
   widgets_.valueCaption.setText(piece.valueCaption());
   widgets_.value.setText(piece.attack);
-  showSkill(piece.skillId);
+  showSkill(piece);
 
   const rules::LevelBand band(target());
   gauge_.show(band, record.progress, gaugeColor);
@@ -91,13 +89,11 @@ void ConsolidateLayer::setUIData(const rules::ConsolidatePreview& record, Color 
   widgets_.coins.setText(wholeText(record.coins));
 }
 
-void ConsolidateLayer::showSkill(int skillId) {
-  const auto skill = dataPlayer::getSkill(skillId);
-  widgets_.skill.setText(skill ? fmt::format("{} Lv{}", skill->skillName, skill->skillLevel)
-                               : std::string(GAME_TEXT.WU));
-  widgets_.skill.setColor(skill ? Display::COLOR_WHITE : Display::COLOR_RED);
-  widgets_.effectCaption.setVisible(skill.has_value());
-  widgets_.effect.setText(skill ? rules::addLineFeedToStrBySize(skill->description, 30) : "");
+void ConsolidateLayer::showSkill(const ItemInfo& piece) {
+  widgets_.skill.setText(piece.skillTitle());
+  widgets_.skill.setColor(piece.hasSkill() ? Display::COLOR_WHITE : Display::COLOR_RED);
+  widgets_.effectCaption.setVisible(piece.hasSkill());
+  widgets_.effect.setText(rules::addLineFeedToStrBySize(piece.describe, 30));
 }
 
 void ConsolidateLayer::loadListData() {
@@ -124,7 +120,7 @@ void ConsolidateLayer::addCell(ui::Widget& row, std::size_t index) {
 
   auto& box = cell.emplace<ui::CheckBox>();
   box.setName("CheckBox");
-  showItemTile(box, item);
+  showItemTile(box, item).setScale(kIconScale);
   box.setMark("res/single/xuanzekuang1.png");
   box.setScale(kTileScale);
   box.setTicked(food_.isTicked(index));
@@ -134,8 +130,9 @@ void ConsolidateLayer::addCell(ui::Widget& row, std::size_t index) {
                                        ui::kSystemFont, 20);
   name.setName("Label");
   name.setFitSize(kNameRoom);
-  name.setAnchor({0.5f, 1});
-  name.setPosition({0, box.bounds().y});
+  name.setAlign(ui::Align::Left);
+  name.setAnchor({0, 1});
+  name.setPosition({box.bounds().x, box.bounds().y});
 }
 
 void ConsolidateLayer::selectedEvene(std::size_t index, bool ticked) {

@@ -34,7 +34,7 @@ class ConsolidateLayer : public WorkshopLayer {
 
   void showTarget() final;
   void setUIData(const rules::ConsolidatePreview& record, Color gaugeColor);
-  void showSkill(int skillId);
+  void showSkill(const ItemInfo& piece);
   void loadListData();
   std::unique_ptr<ui::Widget> newGridRow(std::size_t row);
   void addCell(ui::Widget& row, std::size_t index);

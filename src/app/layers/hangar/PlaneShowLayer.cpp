@@ -9,7 +9,6 @@
 #include "app/rules/Depot.h"
 #include "app/rules/Text.h"
 #include "app/sprites/ShowcasePlayer.h"
-#include "app/tables/dataPlayer.h"
 #include "app/tables/dataProp.h"
 
 namespace zenith {
@@ -113,16 +112,16 @@ void PlaneShowLayer::showFigures(const EquipSetting& piece) {
   const ItemInfo info = itemInfoOf(piece.id, piece.minLevel);
   showItemTile(root_.get<ui::Image>("Image_17"), info, IconSize::FillsFrame);
   showStars(root_, kStars, info.quality);
-  setText("Label_106", info.name);
-  setText("Label_107", info.level);
-  setText("Label_27_0_2_3_0", info.attack);
+  ui::setText(root_, "Label_106", info.name);
+  ui::setText(root_, "Label_107", info.level);
+  ui::setText(root_, "Label_27_0_2_3_0", info.attack);
 
-  const auto skill = dataPlayer::getSkill(piece.skillId);
-  setText("Label_27_1_0", skill ? skill->skillName : "NONE");
-  setText("Label_27_0_0", skill ? fmt::format("Lv{}", skill->skillLevel) : " ");
-  setText("Label_27_2_0", skill ? rules::addLineFeedToStrBySize(skill->description, 25) : " ");
-  root_.get("Label_18_1_0").setVisible(skill.has_value());
-  root_.get("Label_18_2").setVisible(skill.has_value());
+  ui::setText(root_, "Label_27_1_0", info.hasSkill() ? info.skillName : "NONE");
+  ui::setText(root_, "Label_27_0_0", info.hasSkill() ? info.skillLevel : " ");
+  ui::setText(root_, "Label_27_2_0",
+              info.hasSkill() ? rules::addLineFeedToStrBySize(info.describe, 25) : " ");
+  root_.get("Label_18_1_0").setVisible(info.hasSkill());
+  root_.get("Label_18_2").setVisible(info.hasSkill());
 }
 
 void PlaneShowLayer::showPrice(const EquipSetting& piece) {
@@ -155,10 +154,6 @@ void PlaneShowLayer::buy() {
   stage().send(kRefreshDiamondEvent);
   Toast::show(app, "Buy Success");
   if (piece.id == kSecondFighterId) app.umengEvent(UMENG_EVENT_ID.EVENT_PLANE2);
-}
-
-void PlaneShowLayer::setText(std::string_view label, std::string_view text) {
-  root_.get<ui::Label>(label).setText(text);
 }
 
 }  // namespace zenith

@@ -25,7 +25,6 @@ class PlaneShowLayer : public Layer {
   void showPrice(const EquipSetting& piece);
   void switchPage(int by);
   void buy();
-  void setText(std::string_view label, std::string_view text);
 
   const int firstPage_;
   ui::Panel& root_;

@@ -6,7 +6,6 @@
 #include "app/layers/guide/Tutorial.h"
 #include "app/layers/shell/Toast.h"
 #include "app/rules/Text.h"
-#include "app/tables/dataPlayer.h"
 
 namespace zenith {
 namespace {
@@ -44,25 +43,21 @@ constexpr Color kMissingTint{50, 50, 50};
 constexpr float kStarSpacing = 27;
 
 void showSide(ui::Widget& root, const Side& side, int equipmentId, int level) {
-  const auto setText = [&](std::string_view label, std::string_view text) {
-    root.get<ui::Label>(label).setText(text);
-  };
   const ItemInfo piece = itemInfoOf(equipmentId, level);
   showItemTile(root.get<ui::Image>(side.tile), piece);
   ui::Widget& stars = root.get(side.stars);
   stars.removeAllChildren();
-  const float halfRow = kStarSpacing * static_cast<float>(piece.quality - 1) / 2;
-  addStars(stars, piece.quality, stars.size().centre() - Vec2{halfRow, 0}, kStarSpacing);
+  addCentredStars(stars, piece.quality, stars.size().centre(), kStarSpacing);
 
-  setText(side.name, piece.name);
-  setText(side.valueCaption, piece.valueCaption());
-  setText(side.value, piece.attack);
-  setText(side.level, fmt::format("{}/{}", level, dataProp::getPlayerEquip(equipmentId).value().maxLevel));
+  ui::setText(root, side.name, piece.name);
+  ui::setText(root, side.valueCaption, piece.valueCaption());
+  ui::setText(root, side.value, piece.attack);
+  ui::setText(root, side.level,
+              fmt::format("{}/{}", level, dataProp::getPlayerEquip(equipmentId).value().maxLevel));
 
-  const auto skill = dataPlayer::getSkill(piece.skillId);
-  setText(side.skillLevel, skill ? fmt::format("Lv{}", skill->skillLevel) : std::string(GAME_TEXT.WU));
-  root.get(side.effectCaption).setVisible(skill.has_value());
-  setText(side.effect, skill ? rules::addLineFeedToStrBySize(skill->description, 25) : "");
+  ui::setText(root, side.skillLevel, piece.hasSkill() ? piece.skillLevel : GAME_TEXT.WU);
+  root.get(side.effectCaption).setVisible(piece.hasSkill());
+  ui::setText(root, side.effect, rules::addLineFeedToStrBySize(piece.describe, 25));
 }
 
 // What rules out both ways of advancing, or nothing.
@@ -92,9 +87,9 @@ void UpgradeLayer::showTerms(const rules::AdvancePlan& plan) {
   const std::string_view obstacle = obstacleOf(rules::upgradeble(app.dataUser, target(), Payment::Normal));
   setButtonsEnabled(obstacle.empty());
   root.get("prices").setVisible(obstacle.empty());
-  root.get<ui::Label>("Label_39").setText(obstacle);
-  root.get<ui::Label>("Label_35_0").setText(std::to_string(plan.recipe.coins));
-  root.get<ui::Label>("Label_35").setText(std::to_string(plan.oneKeyDiamonds));
+  ui::setText(root, "Label_39", obstacle);
+  ui::setText(root, "Label_35_0", std::to_string(plan.recipe.coins));
+  ui::setText(root, "Label_35", std::to_string(plan.oneKeyDiamonds));
 }
 
 void UpgradeLayer::showInputs(const rules::AdvancePlan& plan) {

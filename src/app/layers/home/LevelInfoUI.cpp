@@ -17,7 +17,6 @@
 namespace zenith {
 namespace {
 
-constexpr float kGuideDelaySeconds = 0.3f;
 constexpr int kTextLineBytes = 40;
 constexpr int kDepotNoticeZ = 11;
 constexpr std::array<std::string_view, rules::kShownDropCount> kDropTiles{"Image_22_0", "Image_22_1",
@@ -71,7 +70,7 @@ class LevelInfoLayer : public Popup {
     if (kind == BriefingKind::Boss) {
       showBoss();
     } else {
-      after(kGuideDelaySeconds, [this] { showGuide(); });
+      after(tutorial::kDialogDelaySeconds, [this] { showGuide(); });
     }
   }
 

@@ -1,18 +1,13 @@
 #include "app/layers/home/SlotInfoDialog.h"
 
-#include <fmt/core.h>
-
 #include "app/layers/common/ItemTile.h"
 #include "app/layers/guide/Tutorial.h"
 #include "app/layers/hangar/EquipmentLayer.h"
 #include "app/rules/Text.h"
-#include "app/tables/dataPlayer.h"
 #include "engine/ui/Button.h"
 
 namespace zenith {
 namespace {
-
-constexpr float kGuideDelaySeconds = 0.3f;
 
 constexpr std::string_view kClose = "Button_1";
 constexpr std::string_view kConsolidate = "Button_2";
@@ -74,7 +69,7 @@ SlotInfoDialog::SlotInfoDialog(MyApp& app, Slot slot, int skillLineBytes)
   for (const Tab& tab : kTabs) bind(tab.button, [this, chosen = tab.slot] { dswitch(chosen); });
 
   dswitch(slot);
-  after(kGuideDelaySeconds, [this] { showGuide(); });
+  after(tutorial::kDialogDelaySeconds, [this] { showGuide(); });
 }
 
 void SlotInfoDialog::bind(std::string_view button, std::function<void()> action) {
@@ -92,35 +87,29 @@ void SlotInfoDialog::dswitch(Slot slot) {
 
 void SlotInfoDialog::initEData() {
   const ItemInfo piece = itemInfoOf(app.dataUser.getEquipped(slot_));
-  setText(kName, piece.name);
-  setText(kLevel, piece.level);
-  setText(kKind, piece.type);
-  setText(kValueCaption, piece.valueCaption());
-  setText(kValue, piece.attack);
+  ui::setText(details_, kName, piece.name);
+  ui::setText(details_, kLevel, piece.level);
+  ui::setText(details_, kKind, piece.type);
+  ui::setText(details_, kValueCaption, piece.valueCaption());
+  ui::setText(details_, kValue, piece.attack);
   showStars(details_, kStars, piece.quality);
   showItemTile(details_.get<ui::Image>(kTile), piece, IconSize::FillsFrame);
-  showSkill(piece.skillId);
+  showSkill(piece);
 }
 
-void SlotInfoDialog::showSkill(int skillId) {
-  const std::optional<SkillSetting> skill = dataPlayer::getSkill(skillId);
-  details_.get(kEffectCaption).setVisible(skill.has_value());
-  details_.get(kEffect).setVisible(skill.has_value());
-  if (!skill) return setText(kSkill, GAME_TEXT.WU);
-
-  setText(kSkill, fmt::format("{} Lv{}", skill->skillName, skill->skillLevel));
-  setText(kEffect, skillLineBytes_ > 0 ? rules::addLineFeedToStrBySize(skill->description, skillLineBytes_)
-                                       : std::string(skill->description));
+void SlotInfoDialog::showSkill(const ItemInfo& piece) {
+  details_.get(kEffectCaption).setVisible(piece.hasSkill());
+  details_.get(kEffect).setVisible(piece.hasSkill());
+  ui::setText(details_, kSkill, piece.skillTitle());
+  ui::setText(details_, kEffect,
+              skillLineBytes_ > 0 ? rules::addLineFeedToStrBySize(piece.describe, skillLineBytes_)
+                                  : std::string(piece.describe));
 }
 
 void SlotInfoDialog::showGuide() {
   const auto button = buttonTaughtAt(tutorial::currentStep(app, tutorial::Step::Done));
   if (!button || isClosing()) return;
   arrow_ = tutorial::pointAt(app, *this, panel.get(*button), tutorial::kSecondArrowTag);
-}
-
-void SlotInfoDialog::setText(std::string_view label, std::string_view text) {
-  details_.get<ui::Label>(label).setText(text);
 }
 
 }  // namespace zenith

@@ -2,6 +2,7 @@
 // exchanging the piece that is shown.
 #pragma once
 
+#include "app/layers/common/ItemInfo.h"
 #include "app/layers/common/Popup.h"
 
 namespace zenith {
@@ -22,9 +23,8 @@ class SlotInfoDialog : public Popup {
   void bind(std::string_view button, std::function<void()> action);
   void dswitch(Slot slot);
   void initEData();
-  void showSkill(int skillId);
+  void showSkill(const ItemInfo& piece);
   void showGuide();
-  void setText(std::string_view label, std::string_view text);
 
   ui::Widget& details_;
   const int skillLineBytes_;

@@ -15,7 +15,6 @@ constexpr int kSlotDialogTag = 777;
 constexpr int kQuitDialogTag = 888;
 constexpr int kQuitDialogZ = 999999;
 constexpr float kDemoScale = 1.5f;
-constexpr int kDemoZ = -1;  // Over its rings and under the controls: some weapons fire all round.
 
 constexpr std::string_view kStart = "btn_start";
 constexpr std::string_view kTreasureHunt = "btn_mode";
@@ -71,8 +70,8 @@ void newIndex::startDemo() {
   root_.get("outer_ring").runAction(act::forever(act::rotateBy(90, 360)));
   root_.get("inner_ring").runAction(act::forever(act::rotateBy(40, -360)));
 
-  auto& demo = root_.add(
-      std::make_unique<FiringDemo>(display, createPlayer(display, app.dataUser), display.centre), kDemoZ);
+  auto& demo =
+      root_.add(std::make_unique<FiringDemo>(display, createPlayer(display, app.dataUser), display.centre));
   demo.setAnchor({0.5f, 0.5f});
   demo.setPosition(display.centre);
   demo.setScale(kDemoScale);

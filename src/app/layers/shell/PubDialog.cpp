@@ -22,7 +22,7 @@ class PlainDialog : public Popup {
       : Popup(app, layout, panelName, style) {}
 
   ui::Widget& widgets() { return panel; }
-  void setText(std::string_view label, std::string_view text) { panel.get<ui::Label>(label).setText(text); }
+  void setText(std::string_view label, std::string_view text) { ui::setText(panel, label, text); }
   void onButton(std::string_view button, Handler handler) { onClick(panel.get(button), std::move(handler)); }
 
   void closeOn(std::string_view button, Handler handler = {}) {

@@ -17,12 +17,11 @@ constexpr Color kDiamondColor{134, 226, 255};
 ItemRowTexts rowTexts(ItemId goods, const ItemInfo& item) {
   if (!isEquipment(goods)) return usualRowTexts(item);
   const EquipSetting piece = dataProp::getPlayerEquip(equipmentIdOf(goods)).value();
-  const bool hasSkill = piece.skillId != 0;
   return {.level = fmt::format("{}/{}", piece.minLevel, piece.maxLevel),
           .value = wholeText(piece.initAttack),
           .skillLevelCaption = GAME_TEXT.DENGJI,
-          .describeCaption = hasSkill ? GAME_TEXT.XIAOGUO : "",
-          .describe = hasSkill ? item.describe : GAME_TEXT.WU};
+          .describeCaption = item.hasSkill() ? GAME_TEXT.XIAOGUO : "",
+          .describe = item.hasSkill() ? item.describe : GAME_TEXT.WU};
 }
 
 void addPrice(ItemRow& row, const ShopEntry& entry) {

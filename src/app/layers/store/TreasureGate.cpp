@@ -64,8 +64,7 @@ std::unique_ptr<ui::Image> newPrizeTile(engine::Stage& stage, const rules::Prize
   halo.runAction(spin(9));
 
   const float middle = tile->size().width / 2;
-  const float firstStar = middle - kStarSpacing * static_cast<float>(prize.quality - 1) / 2;
-  addStars(*tile, prize.quality, {firstStar, -30}, kStarSpacing);
+  addCentredStars(*tile, prize.quality, {middle, -30}, kStarSpacing);
 
   auto& name = tile->add(std::make_unique<ui::Label>(stage, item.name, "res/fonts/bold", 30.f), 1);
   name.setName("name");

@@ -166,7 +166,7 @@ TEST_F(ConsolidateLayerTest, ATouchEndsTheCountAndANewPreviewForestallsIt) {
 TEST_F(ConsolidateLayerTest, TheTutorialLeadsFromAnyFirstCellToTheMap) {
   const std::string first = profile().addResource(kSmallResource).uuid;
   const std::string second = profile().addEquipment(10).uuid;
-  tutorial::advanceTo(app(), Step::Consolidate);
+  setStep(Step::Consolidate);
   open();
   EXPECT_TRUE(pointsAt(first + "/CheckBox"));
   toggle(second);
@@ -195,7 +195,7 @@ TEST_F(ConsolidateLayerTest, TheTutorialMovesOnWhenNothingCanBeFed) {
       setDiamonds(1'000'000);
       rules::consolidate(profile(), body(), rules::Payment::OneKey);
     }
-    tutorial::advanceTo(app(), Step::Consolidate);
+    setStep(Step::Consolidate);
     open();
     EXPECT_EQ(tutorialStep(), Step::Advance);
     EXPECT_FALSE(findNode<GuideLayer>());

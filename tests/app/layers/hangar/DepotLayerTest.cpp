@@ -77,6 +77,7 @@ TEST_F(DepotLayerTest, MaterialsAreStackedAndNotForSale) {
   }
   EXPECT_THAT(counts, testing::ElementsAre("1", "3"));
   EXPECT_FALSE(has("CheckBox") || has("price"));
+  EXPECT_TRUE(shows(GAME_TEXT.MIAOSHU));
   EXPECT_EQ(text("Label_50"), "0/3");
 
   back();

@@ -51,7 +51,7 @@ TEST_F(EquipmentLayerTest, ARowShowsASkillOrThatThereIsNone) {
 }
 
 TEST_F(EquipmentLayerTest, TheTutorialEndsOnlyWhenItsLastTextIsTapped) {
-  tutorial::advanceTo(app(), tutorial::Step::Equip);
+  setStep(tutorial::Step::Equip);
   open();
   back();
   EXPECT_FALSE(has("equipment_list") || shows(GAME_GUIDE_TEXT.TEXT_9));

@@ -1,31 +1,20 @@
 // The base of the hangar's tests: a game on the home page, past its tutorial, with an empty depot.
 #pragma once
 
-#include "app/layers/guide/GuidLayer.h"
-#include "app/layers/guide/Tutorial.h"
 #include "app/tables/dataProp.h"
-#include "support/GameTest.h"
+#include "support/MenuTest.h"
 
 namespace zenith {
 
-class HangarTest : public GameTest {
+class HangarTest : public MenuTest {
  protected:
-  explicit HangarTest(const platform::HeadlessOptions& options = {}) : GameTest(options) {
-    skipTutorial();
-    enterHome();
+  explicit HangarTest(const platform::HeadlessOptions& options = {}) : MenuTest(options) {
     profile().user_data.depot = {};
   }
 
   static EquipSetting settingOf(int id) { return dataProp::getPlayerEquip(id).value(); }
   EquipRecord& body() { return profile().getEquipped(Slot::Body); }
   Depot& depot() { return profile().user_data.depot; }
-
-  bool isHome() { return has("btn_mission"); }
-  tutorial::Step tutorialStep() { return tutorial::currentStep(app(), tutorial::Step::Done); }
-  bool pointsAt(std::string_view path) {
-    const auto* highlight = findNode<GuideLayer>();
-    return highlight && distance(highlight->target().centre(), get(path).worldBounds().centre()) < 1;
-  }
 
   // Picks a piece as the target of the consolidate or advance page.
   void pick(const EquipRecord& piece) {

@@ -3,6 +3,7 @@
 #include "HangarTest.h"
 #include "app/layers/common/ItemInfo.h"
 #include "app/layers/hangar/EquipmentLayer.h"
+#include "app/rules/Text.h"
 
 namespace zenith {
 namespace {
@@ -37,6 +38,15 @@ TEST_F(PlaneLayerTest, EachTileShowsItsSlotAndOpensItsDialog) {
   }
 }
 
+TEST_F(PlaneLayerTest, ItsSlotDialogBreaksTheSkillsDescriptionAnew) {
+  body().id = 4;
+  body().level = settingOf(4).minLevel;
+  app().enterPlaneScene();
+  tapAndSettle("Image_8_1");
+  EXPECT_EQ(text("Label_27_2_3_0"), rules::addLineFeedToStrBySize(itemInfoOf(body()).describe, 30));
+  EXPECT_THAT(text("Label_27_2_3_0_0"), testing::EndsWith(" Lv1"));
+}
+
 TEST_F(PlaneLayerTest, ARebuildShowsTheNewPieceAndKeepsTheDemosPlace) {
   app().enterPlaneScene();
   wait(3.1);
@@ -50,7 +60,7 @@ TEST_F(PlaneLayerTest, ARebuildShowsTheNewPieceAndKeepsTheDemosPlace) {
 TEST_F(PlaneLayerTest, TheTutorialPointsAtTheBodyInItsThreeSteps) {
   for (const Step step :
        {Step::Done, Step::FirstBattle, Step::Consolidate, Step::TreasureHunt, Step::Equip, Step::Advance}) {
-    tutorial::advanceTo(app(), step);
+    setStep(step);
     app().enterPlaneScene();
     EXPECT_EQ(pointsAt("Image_8_1"),
               step == Step::Consolidate || step == Step::Advance || step == Step::Equip);
@@ -58,7 +68,7 @@ TEST_F(PlaneLayerTest, TheTutorialPointsAtTheBodyInItsThreeSteps) {
   tapAndSettle("Image_8_1");
   EXPECT_TRUE(pointsAt("slot_info/Button_3"));
 
-  tutorial::advanceTo(app(), Step::Done);
+  setStep(Step::Done);
   back();
   EXPECT_TRUE(isHome());
   EXPECT_FALSE(has("slot_info") || findNode<GuideLayer>());

@@ -115,7 +115,7 @@ TEST_F(UpgradeLayerTest, TheTutorialsPressAdvancesNothing) {
   setCoins(recipe.coins);
   for (const int level : {1, recipe.level}) {
     body().level = level;
-    tutorial::advanceTo(app(), Step::Advance);
+    setStep(Step::Advance);
     open();
     EXPECT_TRUE(shows(GAME_GUIDE_TEXT.TEXT_6));
     tap(app().display.centre);
@@ -136,7 +136,7 @@ TEST_F(UpgradeLayerTest, TheBackKeyTakesThePickerAndTheTutorialWithThePage) {
   EXPECT_TRUE(isHome());
   EXPECT_FALSE(has("equipment_list"));
 
-  tutorial::advanceTo(app(), Step::Advance);
+  setStep(Step::Advance);
   open();
   back();
   EXPECT_FALSE(shows(GAME_GUIDE_TEXT.TEXT_6));

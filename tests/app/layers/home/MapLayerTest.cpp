@@ -138,6 +138,13 @@ TEST_F(MapLayerTest, FlingsReachTheTopWhereSpaceStillFillsTheScreen) {
   EXPECT_GE(skyTop, 960);
 }
 
+TEST_F(MapLayerTest, OnlyThePartInSightIsDrawn) {
+  openMap(60);
+  engine::DrawList list;
+  stage().draw(list);
+  EXPECT_LT(list.quads().size(), 600) << "the roads alone have some 2000 dots";
+}
+
 TEST_F(MapLayerTest, TheBackKeyLeadsHomeEvenFromABriefing) {
   openBriefing(1);
   back();

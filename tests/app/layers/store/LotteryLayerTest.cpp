@@ -1,21 +1,16 @@
 #include "app/layers/store/LotteryLayer.h"
 
-#include "app/layers/guide/GuidLayer.h"
-#include "app/layers/guide/Tutorial.h"
 #include "app/tables/dataProp.h"
-#include "support/GameTest.h"
+#include "support/MenuTest.h"
 
 namespace zenith {
 namespace {
 
 constexpr std::string_view kDrawButton = "Panel_4/Button_1";
 
-class LotteryLayerTest : public GameTest {
+class LotteryLayerTest : public MenuTest {
  protected:
-  LotteryLayerTest() : GameTest({.height = 1138}) {
-    skipTutorial();
-    enterHome();
-  }
+  LotteryLayerTest() : MenuTest({.height = 1138}) {}
 
   bool isOnPage() { return findNode<LotteryLayer>() != nullptr; }
 };
@@ -81,14 +76,14 @@ TEST_F(LotteryLayerTest, ClosingDuringTheRevealDoesNotBringThePageBack) {
 
 TEST_F(LotteryLayerTest, TheTutorialAllowsOnlyTheDrawAndItsTextOutlastsThePage) {
   using tutorial::Step;
-  tutorial::advanceTo(app(), Step::TreasureHunt);
+  setStep(Step::TreasureHunt);
   app().enterLotteryScene();
   ASSERT_TRUE(findNode<GuideLayer>());
   const Rect target = findNode<GuideLayer>()->target();
   EXPECT_EQ(target, get(kDrawButton).worldBounds());
   tap("Button_11");
   tap(target.centre());
-  EXPECT_EQ(tutorial::currentStep(app(), Step::Done), Step::Equip);
+  EXPECT_EQ(tutorialStep(), Step::Equip);
 
   wait(5.9);
   tap("Button_11");

@@ -3,18 +3,13 @@
 #include "app/layers/common/ItemInfo.h"
 #include "app/rules/Purchases.h"
 #include "engine/ui/ListView.h"
-#include "support/GameTest.h"
+#include "support/MenuTest.h"
 
 namespace zenith {
 namespace {
 
-class ShopTest : public GameTest {
+class ShopTest : public MenuTest {
  protected:
-  ShopTest() {
-    skipTutorial();
-    enterHome();
-  }
-
   // Opens the shop at its first goods in that currency, and returns them.
   ShopEntry openShopAt(bool inDiamonds) {
     tap("btn_shop");

@@ -2,7 +2,7 @@
 
 #include "app/tables/dataTask.h"
 #include "engine/ui/ListView.h"
-#include "support/GameTest.h"
+#include "support/MenuTest.h"
 
 namespace zenith {
 namespace {
@@ -10,11 +10,9 @@ namespace {
 // The places in the list while at most one daily task can be claimed.
 enum Place : std::size_t { kClearStage, kThreeStars, kEquipmentLevel, kFirstDaily };
 
-class TaskLayerTest : public GameTest {
+class TaskLayerTest : public MenuTest {
  protected:
   TaskLayerTest() {
-    skipTutorial();
-    enterHome();
     setCoins(0);
     setDiamonds(0);
   }
