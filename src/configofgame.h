@@ -126,23 +126,23 @@ inline constexpr struct GameMessages {
   std::string_view TEXT_38 = "Not enough coins";
 
   // Tips.
-  std::string_view TEXT_10 = "Top level reached for this grade";
+  std::string_view TEXT_10 = "Max level reached for this grade";
   std::string_view TEXT_13 = "Find gear of 2 to 5 stars";
-  std::string_view TEXT_22 = "Finish with more life left to earn more stars.";
+  std::string_view TEXT_22 = "The more life you keep, the more stars you earn.";
   std::string_view TEXT_23 = "No stamina lost. Refit in the hangar and try again!";
   std::string_view TEXT_24 = "Daily tasks start afresh every day.";
   std::string_view TEXT_27 = "This piece is at its top grade.";
-  std::string_view TEXT_28 = "Reach this grade's top level first.";
+  std::string_view TEXT_28 = "Reach this grade's max level first.";
 
   // Toasts.
   std::string_view TEXT_8 = "Tick an item to use first.";
-  std::string_view TEXT_11 = "Depot expanded by 10 places.";
+  std::string_view TEXT_11 = "The depot now holds 10 more items.";
   std::string_view TEXT_21 = "Purchase complete.";
   std::string_view TEXT_25 = "Received %d diamonds!";
   std::string_view TEXT_26 = "Received %d stamina!";
   std::string_view TEXT_29 = "Some materials are missing.";
   std::string_view TEXT_30 = "Already at the top grade.";
-  std::string_view TEXT_31 = "Raise it to its top level first.";
+  std::string_view TEXT_31 = "Raise it to its max level first.";
   std::string_view TEXT_32 = "Stamina refilled. Ready to fly!";
   std::string_view TEXT_43 = "Received %d coins!";
   std::string_view TEXT_44 = "Reward received: %d coins and %d diamonds!";
@@ -158,11 +158,11 @@ inline constexpr struct GameGuideTexts {
       "Well done! Every level makes your gear stronger. Now let's try it out in battle.";
   std::string_view TEXT_5 = "Back to the hangar, pilot. Let's look at advancing your fighter.";
   std::string_view TEXT_6 =
-      "A piece at its top level can advance. It gains a star and room for 20 more levels.";
+      "A piece at its max level can advance. It gains a star and room for 20 more levels.";
   std::string_view TEXT_7 =
-      "Advancing takes a spare copy, three materials and coins. Let's try our luck in the treasure hunt.";
-  std::string_view TEXT_8 = "A fine find! Let's head home and see how to equip new gear.";
-  std::string_view TEXT_9 = "Tap Equip to fit a piece. That's all, pilot. Good hunting!";
+      "Advancing takes a spare copy, three materials and coins. Let's hunt for some treasure.";
+  std::string_view TEXT_8 = "A fine find!\nLet's head home and fit it.";
+  std::string_view TEXT_9 = "Tap Equip to fit a piece.\nThat's all, pilot. Good hunting!";
   std::string_view TEXT_10 = "Tap to continue";
   std::string_view TEXT_11 =
       "Overdrive! At full firepower, each further power-up sends your guns wild for a few seconds.";

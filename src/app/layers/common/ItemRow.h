@@ -25,7 +25,7 @@ class ItemRow : public ui::Image {
  public:
   static constexpr ui::Size kSize{619, 179};
   // The middle of the free room on the right, which is 150 wide and 110 high.
-  static constexpr ui::Vec2 kControlCentre{531, 68};
+  static constexpr ui::Vec2 kControlCentre{526, 70};
   static constexpr ui::Color kCaptionColor{157, 184, 230};
   static constexpr ui::Color kPriceColor{255, 212, 94};
 

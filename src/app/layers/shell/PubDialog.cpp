@@ -8,7 +8,7 @@
 #include "app/layers/common/Popup.h"
 #include "app/rules/Text.h"
 #include "app/sprites/BattleEvents.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/Button.h"
 
 namespace zenith::PubDialog {
 namespace {
@@ -36,6 +36,8 @@ class PlainDialog : public Popup {
 constexpr std::string_view kPromptCancel = "Button_10";
 constexpr std::string_view kPromptConfirm = "Button_1";
 
+ui::Button& confirmOf(PlainDialog& prompt) { return prompt.widgets().get<ui::Button>(kPromptConfirm); }
+
 std::unique_ptr<PlainDialog> newPrompt(MyApp& app, PopupStyle style, std::string_view title,
                                        std::string_view message, std::string_view needLine) {
   auto dialog = std::make_unique<PlainDialog>(app, "res/cui/newui/xingzuanbuzu_0", "Image_11", style);
@@ -52,7 +54,14 @@ std::unique_ptr<PlainDialog> newShortfall(MyApp& app, PopupStyle style, std::str
                           amount ? fmt::format("Need {} {}", *amount, coins ? "coins" : "diamonds") : "");
   dialog->widgets().get<ui::Image>("emblem").setPicture(coins ? "short_of_coins.png"
                                                               : "short_of_diamonds.png");
+  if (coins) confirmOf(*dialog).title().setText("Get coins");
   return dialog;
+}
+
+// Makes a panel lower; its children keep their distance from its top.
+void cutOffFoot(Node& panel, float height) {
+  panel.setSize({panel.size().width, panel.size().height - height});
+  for (Node& child : panel.children()) child.setPosition(child.position() - Vec2{0, height});
 }
 
 std::unique_ptr<PlainDialog> newInfo(MyApp& app, std::string_view layout, const ItemInfo& info) {
@@ -82,6 +91,12 @@ Dialog newMassageDialog(MyApp& app, const MassageDialogParam& param) {
   dialog->onButton(kPromptConfirm, [&app, isCoins = param.isCoins] {
     if (isCoins) app.pay();
   });
+  // Diamonds cannot be bought, so the button must not invite a press.
+  if (!param.isCoins) {
+    confirmOf(*dialog).setPicture("button_disabled.png");
+    confirmOf(*dialog).setStatePicture(ui::Button::State::Pressed, "button_disabled.png");
+    confirmOf(*dialog).setTitleColor({150, 158, 176});
+  }
   return dialog;
 }
 
@@ -128,6 +143,7 @@ Dialog QuitDialog(MyApp& app, Handler handler, Handler handler2) {
   emblem.setPicture("power_off.png");
   emblem.setPosition(dialog->widgets().size().centre());
   emblem.setScale(1.4f);
+  confirmOf(*dialog).title().setText("Quit");
 
   dialog->closeOn(kPromptCancel, handler2);
   dialog->closeOn(kPromptConfirm, [handler = std::move(handler), handler2 = std::move(handler2)] {
@@ -138,6 +154,7 @@ Dialog QuitDialog(MyApp& app, Handler handler, Handler handler2) {
 }
 
 Dialog newShowInfoDialog(MyApp& app, const ItemInfo& info) {
+  constexpr float kSkillHeight = 100;
   auto dialog = newInfo(app, GAME_UI.N_INFO_DIALOG_UI, info);
   dialog->setText("Label_27_2_3_4_0", info.level);
   dialog->setText("Label_18_2_4", info.valueCaption());
@@ -145,6 +162,7 @@ Dialog newShowInfoDialog(MyApp& app, const ItemInfo& info) {
   if (info.skillId == 0) {
     dialog->widgets().get("Label_18_2").setVisible(false);
     dialog->setText("Label_27_2_3", " ");
+    cutOffFoot(dialog->widgets(), kSkillHeight);
   }
   return dialog;
 }

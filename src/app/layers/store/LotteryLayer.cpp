@@ -57,6 +57,7 @@ void LotteryLayer::toLottery() {
   app.umengEvent(UMENG_EVENT_ID.EVENT_LOTTERY);
   app.audioUtil.playEffect(GAME_SOUND.OPEN_TRANSFORM_EFFECT);
   drawButton_.setVisible(false);
+  panel_.get("free_note").setVisible(false);
   gate_.reveal(*prize);
   after(TreasureGate::kRevealSeconds, [this] { app.enterLotteryScene(); });
 }
