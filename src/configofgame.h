@@ -151,16 +151,15 @@ inline constexpr struct GameMessages {
 // The tutorial. Texts 5, 8 and 9 stand in a low box of three short lines.
 inline constexpr struct GameGuideTexts {
   std::string_view TEXT_1 =
-      "Welcome to Zenith Wing, pilot! Raiders are closing in and your fighter is ready. Let's get you "
-      "airborne.";
+      "Welcome to Zenith Wing, pilot!\nRaiders are closing in, and your fighter is ready to fly.\n"
+      "Let's get you airborne.";
   std::string_view TEXT_3 = "Drag to steer. The guns fire by themselves. Keep your core out of harm's way!";
   std::string_view TEXT_4 =
       "Well done! Every level makes your gear stronger. Now let's try it out in battle.";
-  std::string_view TEXT_5 = "Back to the hangar, pilot. Let's look at advancing your fighter.";
+  std::string_view TEXT_5 = "To the hangar, pilot! Let's see how gear advances.";
   std::string_view TEXT_6 =
       "A piece at its max level can advance. It gains a star and room for 20 more levels.";
-  std::string_view TEXT_7 =
-      "Advancing takes a spare copy, three materials and coins. Let's hunt for some treasure.";
+  std::string_view TEXT_7 = "Advancing takes coins, three materials and a spare copy. Let's hunt for one!";
   std::string_view TEXT_8 = "A fine find!\nLet's head home and fit it.";
   std::string_view TEXT_9 = "Tap Equip to fit a piece.\nThat's all, pilot. Good hunting!";
   std::string_view TEXT_10 = "Tap to continue";

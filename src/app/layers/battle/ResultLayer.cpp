@@ -97,9 +97,7 @@ class WinPage : public ResultPage {
   }
 
   void showDrop(ui::Image& tile, const ItemInfo& item) {
-    constexpr float kStarSpacing = 21;
-    showItemTile(tile, item);
-    addCentredStars(tile, item.quality, {tile.size().width / 2, 2}, kStarSpacing);
+    showDropTile(tile, item);
     onClick(tile, [this, item] { add(PubDialog::newItemInfoDialog(app, item), kOverlayZ); });
   }
 };

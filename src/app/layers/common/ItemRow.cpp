@@ -9,7 +9,8 @@ namespace {
 
 constexpr float kHeadingY = 151;
 constexpr float kTextLeft = 124;
-constexpr float kTextRight = 462;
+constexpr float kValueLeft = 190;  // Clear of the longest caption.
+constexpr float kTextRight = 466;
 constexpr float kKindY = 106;
 constexpr float kSkillY = 80;
 constexpr float kWordGap = 8;
@@ -38,9 +39,10 @@ ItemRow::ItemRow(MyApp& app, Node& screen, const ItemInfo& item, const ItemRowTe
   });
 
   addHeading(item, texts.level, starSpacing);
-  write("kind", item.type, write({}, GAME_TEXT.LX, {kTextLeft, kKindY}, kCaptionColor));
+  write({}, GAME_TEXT.LX, {kTextLeft, kKindY}, kCaptionColor);
+  write("kind", item.type, {kValueLeft, kKindY});
   if (item.isEquipment()) {
-    write("value", std::string(item.valueCaption()) + texts.value, {290, kKindY}, kPriceColor);
+    write("value", std::string(item.valueCaption()) + texts.value, {300, kKindY}, kPriceColor);
     addSkill(item, texts.skillLevelCaption);
   }
   addDescription(texts, item.isEquipment() ? 64 : 88);
@@ -89,7 +91,8 @@ void ItemRow::addHeading(const ItemInfo& item, std::string_view level, float sta
 }
 
 void ItemRow::addSkill(const ItemInfo& piece, std::string_view levelCaption) {
-  Vec2 next = write({}, GAME_TEXT.ZHANJI, {kTextLeft, kSkillY}, kCaptionColor);
+  write({}, GAME_TEXT.ZHANJI, {kTextLeft, kSkillY}, kCaptionColor);
+  Vec2 next{kValueLeft, kSkillY};
   if (!piece.hasSkill()) {
     write("skill", GAME_TEXT.WU, next, Display::COLOR_RED);
     return;
@@ -107,14 +110,12 @@ void ItemRow::addDescription(const ItemRowTexts& texts, float top) {
     label.setAnchor({0, 1});
     return label;
   };
-  const float left = texts.describeCaption.empty()
-                         ? kTextLeft
-                         : hang(texts.describeCaption, kTextLeft, kCaptionColor).bounds().right() + kWordGap;
-  ui::Label& description = hang(texts.describe, left, {228, 238, 255});
+  if (!texts.describeCaption.empty()) hang(texts.describeCaption, kTextLeft, kCaptionColor);
+  ui::Label& description = hang(texts.describe, kValueLeft, {228, 238, 255});
   description.setName("describe");
   description.setAlign(ui::Align::Left);
-  description.setWrapWidth(kTextRight - left);
-  description.setFitSize({kTextRight - left, top - 12});
+  description.setWrapWidth(kTextRight - kValueLeft);
+  description.setFitSize({kTextRight - kValueLeft, top - 12});
 }
 
 }  // namespace zenith

@@ -15,6 +15,12 @@ ui::Image& showItemTile(ui::Image& tile, const ItemInfo& item, IconSize iconSize
   return icon;
 }
 
+void showDropTile(ui::Image& tile, const ItemInfo& item) {
+  constexpr float kStarSpacing = 21;
+  showItemTile(tile, item);
+  addCentredStars(tile, item.quality, {tile.size().width / 2, 2}, kStarSpacing);
+}
+
 void showStars(ui::Widget& parent, std::span<const std::string_view> starNames, int quality) {
   int number = 0;
   for (const std::string_view name : starNames) parent.get(name).setVisible(++number <= quality);

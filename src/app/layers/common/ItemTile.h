@@ -12,6 +12,8 @@ enum class IconSize { Own, FillsFrame };
 
 // Makes the widget the item's tile, in place of any that it was, and returns the icon.
 ui::Image& showItemTile(ui::Image& tile, const ItemInfo& item, IconSize iconSize = IconSize::Own);
+// The tile of something that a level drops, with its stars along the lower edge. Once for each widget.
+void showDropTile(ui::Image& tile, const ItemInfo& item);
 
 // Shows the first `quality` of the named star widgets and hides the others.
 void showStars(ui::Widget& parent, std::span<const std::string_view> starNames, int quality);

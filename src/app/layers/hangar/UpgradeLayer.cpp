@@ -47,7 +47,7 @@ void showSide(ui::Widget& root, const Side& side, int equipmentId, int level) {
   showItemTile(root.get<ui::Image>(side.tile), piece);
   ui::Widget& stars = root.get(side.stars);
   stars.removeAllChildren();
-  addCentredStars(stars, piece.quality, stars.size().centre(), kStarSpacing);
+  addStars(stars, piece.quality, {kStarSpacing / 2, stars.size().height / 2}, kStarSpacing);
 
   ui::setText(root, side.name, piece.name);
   ui::setText(root, side.valueCaption, piece.valueCaption());

@@ -112,7 +112,7 @@ class LevelInfoLayer : public Popup {
       tile.setVisible(i < drops.size());
       if (!tile.isVisible()) continue;
       const ItemInfo item = itemInfoOf(drops[i]);
-      showItemTile(tile, item);
+      showDropTile(tile, item);
       onClick(tile, [this, item] {
         endGuide();
         add(PubDialog::newItemInfoDialog(app, item), kOverlayZ);
