@@ -12,7 +12,7 @@ MainScene::MainScene(MyApp& app, const rules::BattlePlan& plan) : Layer(app) {
   app.umengEvent(fmt::format("{}{}", UMENG_EVENT_ID.EVENT_LEVEL, plan.level));
   add(std::make_unique<MainBg>(app, plan.script.sceneID), 0);
   add(std::make_unique<MainLayer>(app, plan), 1);
-  add(std::make_unique<MainLayerUI>(app, plan.level), 2, kHudTag);
+  add(newMainLayerUI(app, plan.level), 2, kHudTag);
 }
 
 void MainScene::onEnter() { app.audioUtil.playBGMusic(GAME_SOUND.GAME_BG_0, true); }

@@ -5,6 +5,7 @@
 #include "app/sprites/BattleEvents.h"
 #include "app/sprites/SharedAnimations.h"
 #include "app/tables/dataBoss.h"
+#include "engine/base/Platform.h"
 
 namespace zenith {
 namespace {
@@ -75,10 +76,11 @@ void Boss::mountParts(int form) {
   for (const BossWeaponSpec& spec : lists.at(form)) {
     engine::Skeleton::Bone* bone = spec.id.contains(id()) ? body_.bone(spec.name) : nullptr;
     if (!bone) continue;
-    if (place < parts_.size()) {
-      parts_[place] = {*bone, spec.isLock};
+    const BossWeapon part = newWeapon(*bone, spec.isLock);
+    if (place < weapons_.size()) {
+      weapons_[place] = part;
     } else {
-      parts_.emplace_back(*bone, spec.isLock);
+      weapons_.push_back(part);
     }
     ++place;
   }
@@ -86,9 +88,9 @@ void Boss::mountParts(int form) {
 }
 
 void Boss::turnParts() {
-  std::erase_if(parts_, [this](const BossWeapon& part) { return !fighter_ || !part.isShown(); });
-  for (BossWeapon& part : parts_) part.run(fighter_->position());
-  if (parts_.empty() && std::exchange(isArmed_, false)) {
+  std::erase_if(weapons_, [this](const BossWeapon& part) { return !fighter_ || !part.isShown(); });
+  for (BossWeapon& part : weapons_) part.run(fighter_->position());
+  if (weapons_.empty() && std::exchange(isArmed_, false)) {
     after(kSecondsUntilAbleWithoutParts, [this] { unable_ = false; });
   }
 }
@@ -99,6 +101,13 @@ void Boss::freshHPBar() const {
 }
 
 bool Boss::isLastForm() const { return hasChanged_ || !hasTwoForms(id()); }
+
+Bullets Boss::fire(Vec2 target) {
+  if (state_ != E_STATE_ACTIVE) {
+    stage().platform().log.write(fmt::format("self.state {}", static_cast<int>(state_)));
+  }
+  return Enemy::fire(target);
+}
 
 void Boss::byHit(double attack) {
   if (state_ != E_STATE_ACTIVE) return;

@@ -16,6 +16,7 @@ class Boss final : public Enemy {
 
   static std::string skeletonPath(int bossId);
 
+  Bullets fire(Vec2 target) override;
   void byHit(double attack) override;
   void burn() override;
   void retire() override;
@@ -38,7 +39,7 @@ class Boss final : public Enemy {
 
   engine::Skeleton& body_;
   Handle<> fighter_;
-  std::vector<BossWeapon> parts_;
+  std::vector<BossWeapon> weapons_;
   bool isArmed_ = false;  // Parts have been mounted, and their loss is yet to be noticed.
   bool hasChanged_ = false;
   bool isPreview_ = false;

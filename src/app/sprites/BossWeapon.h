@@ -19,4 +19,6 @@ class BossWeapon {
   float angle_ = 0;
 };
 
+inline BossWeapon newWeapon(engine::Skeleton::Bone& bone, bool isLock) { return {bone, isLock}; }
+
 }  // namespace zenith

@@ -35,7 +35,7 @@ void Enemy::takeForm(const EnemyRecord& record, double hpFactor, double bulletAt
                      BulletTraits{.bulletAttackFactor = bulletAttackFactor});
   removeLasers();
   for (const EnemyLaserSpec& spec : record.laser) {
-    EnemyLaser& beam = add(std::make_unique<EnemyLaser>(display, spec), kLaserZ);
+    EnemyLaser& beam = add(newLaser(display, spec), kLaserZ);
     beam.setPosition({spec.x, spec.y});
     laser_.push_back(&beam);
   }

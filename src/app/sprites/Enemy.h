@@ -7,14 +7,14 @@
 
 namespace zenith {
 
-enum EnemyState { E_STATE_ACTIVE = 1, E_STATE_INACTIVE };
+enum EnemyState { E_STATE_ACTIVE = 1, E_STATE_INACTIVE, E_STATE_BURN };
 
 class Enemy : public BattleActor {
  public:
   // One tick of movement. It stands still while a burst or a beam of its own holds it.
   void run();
   // One tick of its launchers; nothing unless it is active.
-  Bullets fire(Vec2 target);
+  virtual Bullets fire(Vec2 target);
   virtual void byHit(double attack) = 0;
   virtual void burn() = 0;
   // Takes an enemy that `isRemove` out of its layer: at once, or a boss five seconds after the first call.

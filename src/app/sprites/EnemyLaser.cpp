@@ -74,4 +74,8 @@ HitBox EnemyLaser::getBox() const {
   return {muzzle.x - size.width / 2, muzzle.y - size.height, size.width, size.height};
 }
 
+std::unique_ptr<EnemyLaser> newLaser(const Display& display, const EnemyLaserSpec& spec) {
+  return std::make_unique<EnemyLaser>(display, spec);
+}
+
 }  // namespace zenith

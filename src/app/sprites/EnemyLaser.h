@@ -38,4 +38,6 @@ class EnemyLaser final : public BattleActor {
   bool holdsOwner_ = false;
 };
 
+std::unique_ptr<EnemyLaser> newLaser(const Display& display, const EnemyLaserSpec& spec);
+
 }  // namespace zenith

@@ -41,7 +41,7 @@ void Fighter::newLaser() {
     if (Laser* old = std::exchange(mount.beam, nullptr)) old->removeFromParent();
     const Firepower& firepower = firepowerOf(mount);
     if (!firepower.laser || !canFire()) continue;
-    mount.beam = &mount.holder->add(std::make_unique<Laser>(display, *firepower.laser, firepower.skill), -1);
+    mount.beam = &mount.holder->add(zenith::newLaser(display, *firepower.laser, firepower.skill), -1);
   }
 }
 

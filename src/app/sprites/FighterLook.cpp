@@ -42,12 +42,16 @@ void addGunPoints(const Display& display, Node& fighter, int series, int z) {
   fighter.add(newPart(display, picture, {x, 3}, 0.5f), z, kRightGunPointTag);
 }
 
-std::unique_ptr<Node> newWingman(const Display& display, int series, int bodySeries) {
+std::unique_ptr<Node> newWingman(const Display& display, int series, float x) {
   auto holder = display.newNode();
-  const std::string_view flame = bodySeries == 2 ? "res/player/jets/blue.png" : "res/player/jets/purple.png";
-  holder->add(newPart(display, flame, {0, -30}, 0.5f));
+  holder->setPosition({x, -30});
   holder->add(newPart(display, fmt::format("res/player/wings/{}.png", series), {}, 0.8f));
   return holder;
+}
+
+std::unique_ptr<Sprite> newWingmanFlame(const Display& display, int bodySeries, float x) {
+  const std::string_view flame = bodySeries == 2 ? "res/player/jets/blue.png" : "res/player/jets/purple.png";
+  return newPart(display, flame, {x, -60}, 0.5f);
 }
 
 }  // namespace zenith::fighterLook

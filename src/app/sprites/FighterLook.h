@@ -16,7 +16,8 @@ std::unique_ptr<Sprite> newEngineFlame(const Display& display);
 std::unique_ptr<Sprite> newBaseGlow(const Display& display, int quality, float y);
 std::unique_ptr<Sprite> newSparkle(const Display& display);
 void addGunPoints(const Display& display, Node& fighter, int series, int z);
-// A wingman with its flame, around the origin of the node that holds them.
-std::unique_ptr<Node> newWingman(const Display& display, int series, int bodySeries);
+// A holder with the wingman at its origin, where a beam hangs too.
+std::unique_ptr<Node> newWingman(const Display& display, int series, float x);
+std::unique_ptr<Sprite> newWingmanFlame(const Display& display, int bodySeries, float x);
 
 }  // namespace zenith::fighterLook

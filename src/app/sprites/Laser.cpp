@@ -91,4 +91,9 @@ HitBox Laser::getBox() const {
   return {foot.x - width / 2, foot.y, width, fullSize_.height};
 }
 
+std::unique_ptr<Laser> newLaser(const Display& display, const PlayerLaserSpec& spec,
+                                const std::optional<SkillSetting>& skill) {
+  return std::make_unique<Laser>(display, spec, skill);
+}
+
 }  // namespace zenith

@@ -47,4 +47,7 @@ class Laser final : public BattleActor {
   int frameTicks_ = 0;
 };
 
+std::unique_ptr<Laser> newLaser(const Display& display, const PlayerLaserSpec& spec,
+                                const std::optional<SkillSetting>& skill);
+
 }  // namespace zenith

@@ -46,10 +46,11 @@ void Player::buildLook(const Loadout& loadout) {
   add(fighterLook::newBaseGlow(display, loadout.body.quality, -50), -1);
   add(fighterLook::newSparkle(display));
   protect_ = &add(std::make_unique<Shield>(display, series_), 1);
-  for (float x = -WINGMAN_X; Node * &wingman : wingmen_) {
-    wingman = &add(fighterLook::newWingman(display, loadout.wingman.type, series_), 1);
-    wingman->setPosition({std::exchange(x, WINGMAN_X), -30});
-  }
+  const auto addWingman = [&](float x) {
+    add(fighterLook::newWingmanFlame(display, series_, x));
+    return &add(fighterLook::newWingman(display, loadout.wingman.type, x), 1);
+  };
+  wingmen_ = {addWingman(-WINGMAN_X), addWingman(WINGMAN_X)};
 }
 
 void Player::mountGuns(const Loadout& loadout, double damageFactor) {

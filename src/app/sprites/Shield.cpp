@@ -19,9 +19,11 @@ constexpr float kBurstScale = 30;
 }  // namespace
 
 Shield::Shield(const Display& display, int bodySeries) : Sprite(display.stage) {
-  const std::string name = fmt::format("pt{}", std::min(bodySeries, 3));
+  const std::string name = fmt::format("pt{}", bodySeries);
+  // The fourth series' sheet has the third's frame names.
+  const std::string frames = fmt::format("pt{}_{{}}.png", std::min(bodySeries, 3));
   display.addSpriteFramesWithFile("res/animation/" + name);
-  shimmer_ = stage().resources().sharedAnimation(name, name + "_{}.png", 8, 0.1f);
+  shimmer_ = stage().resources().sharedAnimation(name, frames, 8, 0.1f);
   setVisible(false);
 }
 

@@ -44,18 +44,18 @@ void WaveEnemy::addLifeBar(const EnemyRecord& record) {
     return fmt::format("res/enemy/hpBar/hpBar{}_{}.png", record.hpBar, part);
   };
   const float height = picture_.size().height;
-  lifeBar_ = &add(display.newSprite(image(0), {0, height / 20 - height / 2}));
-  lifeBar_->setScale(1 / record.scale);
-  lifeBar_->setVisible(false);
-  lifeFill_ = &lifeBar_->emplace<ui::ProgressBar>(image(1));
-  lifeFill_->setPosition(lifeBar_->size().centre());
+  hpBar0_ = &add(display.newSprite(image(0), {0, height / 20 - height / 2}));
+  hpBar0_->setScale(1 / record.scale);
+  hpBar0_->setVisible(false);
+  hpBar1_ = &hpBar0_->emplace<ui::ProgressBar>(image(1));
+  hpBar1_->setPosition(hpBar0_->size().centre());
 }
 
 void WaveEnemy::byHit(double attack) {
   if (state_ != E_STATE_ACTIVE) return;
   hp_ -= attack;
-  lifeBar_->setVisible(hp_ > 0);
-  lifeFill_->setPercent(static_cast<float>(lifePercent()));
+  hpBar0_->setVisible(hp_ > 0);
+  hpBar1_->setPercent(static_cast<float>(lifePercent()));
   if (hp_ <= 0) return burn();
   flash();
 }

@@ -22,8 +22,8 @@ class WaveEnemy final : public Enemy {
   void flash();
 
   Sprite& picture_;
-  Node* lifeBar_ = nullptr;
-  ui::ProgressBar* lifeFill_ = nullptr;
+  Node* hpBar0_ = nullptr;             // The life bar's frame,
+  ui::ProgressBar* hpBar1_ = nullptr;  // and its fill.
   std::optional<std::uint64_t> lastFlashStep_;
 };
 

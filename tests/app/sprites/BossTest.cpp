@@ -78,6 +78,18 @@ TEST_F(BossTest, TheSecondScorpiosGunsFollowTheFighterSlowly) {
   EXPECT_NEAR(aim, 45, 3);
 }
 
+TEST_F(BossTest, TheLossOfAllPartsMakesItAbleEvenInAChangeOfForm) {
+  Boss& boss = spawn(110001);
+  stepsUntilAble(boss);
+  fighter.removeFromParent();  // Parts with nobody to follow are given up.
+  step(81);
+  boss.byHit(boss.hp());
+  EXPECT_EQ(stepsUntilAble(boss), 10);
+
+  EXPECT_TRUE(boss.fire({}).empty());
+  EXPECT_EQ(device.log.lines.back(), "self.state 2");
+}
+
 TEST_F(BossTest, APreviewNeverJoinsTheFight) {
   Boss& boss = layer.add(newBoss(display, 110001, 1, nullptr, 0, 0));
   boss.showPlay(1);

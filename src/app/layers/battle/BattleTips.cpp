@@ -36,7 +36,7 @@ void BattleTips::wentPowerful() {
 
 void BattleTips::supplyUsed(Supply supply) {
   tip::markSeen(app.store, tip::keyOf(supply));
-  if (!arrow_) return;
+  if (!showtipguide()) return;
   release();
   if (supply == Supply::Shield) arm(field_.root, kBombSeconds, &BattleTips::showGuideOfBomb);
 }
@@ -80,7 +80,7 @@ void BattleTips::explain(Supply supply) {
 void BattleTips::askToPress(Supply supply) {
   auto& hud = dynamic_cast<MainLayerUI&>(*app.scene().childByTag(kHudTag));
   if (stockOf(app.dataUser, supply) > 0) {
-    arrow_ = hud.showGuide(supply);
+    arrow_ = supply == Supply::Bomb ? hud.showBombGuide() : hud.showProtectGuide();
   } else {
     hud.reveal(supply);
     release();

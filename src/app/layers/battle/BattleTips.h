@@ -31,6 +31,8 @@ class BattleTips : public Layer {
   void explain(Supply supply);
   void askToPress(Supply supply);
 
+  // A tip waits for its button.
+  bool showtipguide() const { return static_cast<bool>(arrow_); }
   bool isFightRunning() const;
   // Shows the tip after the delay, or as soon after it as the fight runs.
   void arm(Node& timer, float seconds, void (BattleTips::*show)());

@@ -52,10 +52,8 @@ void Combat::runEnemies() {
       target_ = &enemy;
       targetPoint_ = enemy.getPos();
     }
-    if (enemy.isLive()) {
-      runEnemyBeams(enemy);
-      fireAndRam(enemy, box);
-    }
+    if (enemy.isLive()) runEnemyBeams(enemy);
+    if (enemy.isVisible() && !enemy.unable()) fireAndRam(enemy, box);
     enemy.run();
   }
 }
@@ -79,7 +77,8 @@ void Combat::fireAndRam(Enemy& enemy, const HitBox& box) {
     for (auto& bullet : enemy.fire(fighterPosition_))
       field_.enemyBulletLayer.add(std::move(bullet), 0, enemy.tag());
   }
-  if (fighter_.state() == P_STATE_ACTIVE && !fighter_.isShielded() && box.intersects(fighterBox_)) {
+  const bool isExposed = fighter_.state() == P_STATE_ACTIVE && !fighter_.isShielded();
+  if (enemy.isLive() && isExposed && box.intersects(fighterBox_)) {
     hitFighter(enemy.attack());
     hitEnemy(enemy, fighter_.hp() * kRammingShare);
   }

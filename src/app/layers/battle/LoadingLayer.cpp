@@ -27,9 +27,10 @@ void preloadBosses(MyApp& app, const LevelScript& script) {
 void preloadSounds(engine::Audio& audio) {
   audio.preloadMusic(GAME_SOUND.GAME_BG_0);
   for (const std::string_view effect :
-       {GAME_SOUND.BOOM_EFFECT, GAME_SOUND.FLYAWAY_EFFECT, GAME_SOUND.GET_DIAMOND_EFFECT, GAME_SOUND.LEVEL_UP_EFFECT,
-        GAME_SOUND.POWERFULL_EFFECT, GAME_SOUND.REWARD_EFFECT, GAME_SOUND.LIGHTBOOM_EFFECT,
-        GAME_SOUND.SHEILD_LOSE_EFFECT, GAME_SOUND.TTO_EFFECT, GAME_SOUND.WARNING_EFFECT}) {
+       {GAME_SOUND.BOOM_EFFECT, GAME_SOUND.FLYAWAY_EFFECT, GAME_SOUND.GET_DIAMOND_EFFECT,
+        GAME_SOUND.LEVEL_UP_EFFECT, GAME_SOUND.POWERFULL_EFFECT, GAME_SOUND.REWARD_EFFECT,
+        GAME_SOUND.LIGHTBOOM_EFFECT, GAME_SOUND.SHEILD_LOSE_EFFECT, GAME_SOUND.TTO_EFFECT,
+        GAME_SOUND.WARNING_EFFECT}) {
     audio.preloadEffect(effect);
   }
 }
@@ -55,9 +56,9 @@ void preloadOverlays(MyApp& app) {
   app.stage.resources().picture("res/cui/newui/gongyongtishixiao.png");  // The toast's box.
 
   // Building an overlay once leaves its layout, pictures and fonts in the caches.
-  const PauseDialog pause(app);
   const TextGuideLayer tip(app);
   const LoadingAnimation wayHome(app.stage, {});
+  newPauseDialog(app);
   PubDialog::newNormalDialog(app, {});
   PubDialog::newMassageDialog(app, {});
 }

@@ -20,6 +20,7 @@ MainLayer::MainLayer(MyApp& app, const rules::BattlePlan& plan)
     : Layer(app),
       level_(plan.level),
       field_(display, *this, createPlayer(display, app.dataUser, plan.enemyPower)),
+      totalHp_(field_.fighter.hp()),
       tips_(add(std::make_unique<BattleTips>(app, field_))),
       steering_(field_),
       loot_(field_, plan.drops),
@@ -127,8 +128,7 @@ void MainLayer::triggerWin() {
 void MainLayer::playWin() {
   Player& fighter = field_.fighter;
   const auto roar = [this] { app.audioUtil.playEffect(GAME_SOUND.FLYAWAY_EFFECT); };
-  const BattleResult result{
-      .hp = fighter.hp() / fighter.fullHp() * 100, .num = field_.playergoal, .id = level_};
+  const BattleResult result{.hp = fighter.hp() / totalHp_ * 100, .num = field_.playergoal, .id = level_};
   fighter.runAction(act::sequence({act::delay(0.5f), act::call(roar),
                                    act::moveTo(1, {fighter.position().x, display.height + 200}),
                                    act::call([this, result] { leaveFor(result); })}));

@@ -39,6 +39,7 @@ class MainLayer : public Layer {
 
   const int level_;
   Battlefield field_;
+  const double totalHp_;
   BattleTips& tips_;
   Steering steering_;
   Loot loot_;

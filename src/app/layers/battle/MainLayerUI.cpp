@@ -11,6 +11,8 @@ namespace zenith {
 namespace {
 
 constexpr std::array kSupplies{Supply::Bomb, Supply::Shield};
+constexpr std::array<std::string_view, 4> kBossBars{"ProgressBar_21", "ProgressBar_21_2", "ProgressBar_21_1",
+                                                    "ProgressBar_21_0"};
 constexpr int kArrowZ = 10000;
 constexpr int kArrowTag = 123987;
 // The most life, in percent, of the red and the blue band.
@@ -28,8 +30,9 @@ MainLayerUI::Widgets::Widgets(ui::Widget& root)
       shield(root.get<ui::Button>("Button_2")),
       pause(root.get<ui::Button>("Button_3")),
       bossPanel(root.get("Panel_7")),
-      firstFormLife(bossPanel.get<ui::ProgressBar>("Image_20/ProgressBar_21")),
-      secondFormLife(bossPanel.get<ui::ProgressBar>("Image_20/ProgressBar_21_2")),
+      bossBars(bossPanel.get("Image_20")),
+      firstFormLife(bossBars.get<ui::ProgressBar>("ProgressBar_21")),
+      secondFormLife(bossBars.get<ui::ProgressBar>("ProgressBar_21_2")),
       bossPercent(bossPanel.get<ui::Label>("Image_20/Label_33")),
       bossCaption(bossPanel.get<ui::Label>("Image_31/Label_32")),
       powerfulIcon(root.get("Panel_8/Image_17")),
@@ -96,9 +99,8 @@ void MainLayerUI::showBossLife(ui::ProgressBar& formBar, int percent) {
   if (percent <= 0) widgets_.bossPanel.setVisible(false);
   if (percent == 100) {
     widgets_.bossPanel.setVisible(true);
-    for (ui::ProgressBar* bar : {&widgets_.firstFormLife, &widgets_.secondFormLife}) {
-      bar->setVisible(bar == &formBar);
-    }
+    for (const std::string_view name : kBossBars) widgets_.bossBars.get(name).setVisible(false);
+    formBar.setVisible(true);
   }
   widgets_.bossPercent.setText(std::to_string(percent) + "%");
   formBar.setPercent(static_cast<float>(percent));
@@ -121,8 +123,8 @@ ui::Button& MainLayerUI::buttonOf(Supply supply) const {
 }
 
 void MainLayerUI::showPauseDialog() {
-  if (pauseDialog_) return;
-  pauseDialog_ = open(std::make_unique<PauseDialog>(app));
+  if (flagTouch()) return;
+  pauseDialog_ = open(newPauseDialog(app));
   command::send(stage(), command::kPause);
 }
 
@@ -166,6 +168,10 @@ void MainLayerUI::offerRevive() {
 
 Node& MainLayerUI::open(std::unique_ptr<Node> dialog) {
   return parent()->add(std::move(dialog), kBattleDialogZ);
+}
+
+std::unique_ptr<MainLayerUI> newMainLayerUI(MyApp& app, int level) {
+  return std::make_unique<MainLayerUI>(app, level);
 }
 
 }  // namespace zenith

@@ -20,8 +20,9 @@ class MainLayerUI : public Layer {
 
   // A supply's button is hidden until its tip has been seen. This shows it, and returns it.
   const Node& reveal(Supply supply);
-  // Reveals the button and puts the tutorial's arrow on it, for the caller to remove.
-  Handle<> showGuide(Supply supply);
+  // Each reveals its button and puts the tutorial's arrow on it, for the caller to remove.
+  Handle<> showProtectGuide() { return showGuide(Supply::Shield); }
+  Handle<> showBombGuide() { return showGuide(Supply::Bomb); }
 
  private:
   struct Widgets {
@@ -34,6 +35,7 @@ class MainLayerUI : public Layer {
     ui::Button& shield;
     ui::Button& pause;
     ui::Widget& bossPanel;
+    ui::Widget& bossBars;
     ui::ProgressBar& firstFormLife;
     ui::ProgressBar& secondFormLife;
     ui::Label& bossPercent;
@@ -43,6 +45,7 @@ class MainLayerUI : public Layer {
     ui::ProgressBar& powerfulTime;
   };
 
+  Handle<> showGuide(Supply supply);
   void hear(const engine::Event& event);
   void moveLifeBar();
   void showLife();
@@ -51,6 +54,8 @@ class MainLayerUI : public Layer {
   void showStock();
   ui::Button& buttonOf(Supply supply) const;
 
+  // From the pause button's press to the end of the countdown, the button is deaf.
+  bool flagTouch() const { return static_cast<bool>(pauseDialog_); }
   void showPauseDialog();
   void use(Supply supply);
   void offerMore(Supply supply);
@@ -62,5 +67,7 @@ class MainLayerUI : public Layer {
   int shownLife_ = 100;   // In percent, as is the next.
   int targetLife_ = 100;
 };
+
+std::unique_ptr<MainLayerUI> newMainLayerUI(MyApp& app, int level);
 
 }  // namespace zenith

@@ -1,5 +1,6 @@
 #include "app/layers/battle/PauseDialog.h"
 
+#include "app/layers/common/Layer.h"
 #include "app/sprites/BattleEvents.h"
 
 namespace zenith {
@@ -8,7 +9,13 @@ namespace {
 constexpr int kDigitZ = 10;
 constexpr float kSecondsPerDigit = 0.8f;
 
-}  // namespace
+class PauseDialog : public Layer {
+ public:
+  explicit PauseDialog(MyApp& app);
+
+ private:
+  void countDown();
+};
 
 PauseDialog::PauseDialog(MyApp& app) : Layer(app) {
   ui::Panel& root = addLayout(GAME_UI.N_PAUSE_UI);
@@ -36,5 +43,9 @@ void PauseDialog::countDown() {
                                    removeFromParent();
                                  })}));
 }
+
+}  // namespace
+
+std::unique_ptr<Node> newPauseDialog(MyApp& app) { return std::make_unique<PauseDialog>(app); }
 
 }  // namespace zenith

@@ -1,16 +1,10 @@
 // The battle's pause dialog. Resuming hides it for a count of three, after which the battle continues.
 #pragma once
 
-#include "app/layers/common/Layer.h"
+#include "app/MyApp.h"
 
 namespace zenith {
 
-class PauseDialog : public Layer {
- public:
-  explicit PauseDialog(MyApp& app);
-
- private:
-  void countDown();
-};
+std::unique_ptr<Node> newPauseDialog(MyApp& app);
 
 }  // namespace zenith

@@ -107,6 +107,10 @@ class LosePage : public ResultPage {
   explicit LosePage(MyApp& app)
       : ResultPage(app, "res/cui/newui/shibai", "Button_1/BitmapLabel_42", tutorial::kScreenArrowTag) {
     add(display.newSprite(GAME_IMAGE.INDEX_BG_IMAGE, display.centre), -1);
+    // A loss earns nothing, so the row of earnings stays out of sight.
+    for (const std::string_view name : {"Label_10", "Label_18_0_1_2_3", "Image_9"}) {
+      root.get(name).setVisible(false);
+    }
     ui::setText(root, "Panel_1_0/Label_73", GAME_MSG_TEXT.TEXT_23);
   }
 };

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "BattleTest.h"
 #include "app/layers/battle/MainBg.h"
 
@@ -23,6 +25,25 @@ TEST_F(BackgroundTest, EveryScenesBackImagesScrollWithoutASeam) {
     }
     background.removeFromParent();
   }
+}
+
+TEST_F(BackgroundTest, TheAsteroidBeltsFrontLeavesEveryThirdPlaceEmpty) {
+  const MainBg& background = scene().add(std::make_unique<MainBg>(app(), 3));
+  const auto gapAt = [&](int z) {
+    std::vector<float> heights;
+    for (const Node& piece : background.children()) {
+      if (piece.z() == z) heights.push_back(piece.position().y);
+    }
+    return std::abs(heights.at(0) - heights.at(1));
+  };
+  std::set<float> middleGaps;
+  std::set<float> frontGaps;
+  for (int steps = 0; steps < 3000; ++steps, step()) {
+    middleGaps.insert(gapAt(-2));
+    frontGaps.insert(gapAt(-1));
+  }
+  EXPECT_THAT(middleGaps, testing::ElementsAre(2280));
+  EXPECT_THAT(frontGaps, testing::ElementsAre(2280, 4560));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "BattleTest.h"
 #include "app/layers/battle/WarningLayer.h"
+#include "app/sprites/SharedAnimations.h"
 #include "app/sprites/WaveEnemy.h"
 #include "app/tables/dataBoss.h"
 #include "app/tables/datas/Enemys.h"
@@ -116,6 +117,28 @@ TEST_F(CombatTest, AKillFadesOnlyThatEnemysBullets) {
   EXPECT_EQ(other.hp(), lifeBefore - 1024);
   EXPECT_EQ(orphan.state(), B_STATE_INVISIBLE);
   EXPECT_EQ(stray.state(), B_STATE_ACTIVE);
+}
+
+TEST_F(CombatTest, HomingBulletsTurnToTheFighterAndToTheNearestEnemy) {
+  start({endlessCalm()});
+  hideInTheCorner();
+  const auto plantSeeker = [&](Node& layer) -> const Bullet& {
+    const BulletModel model{.type = {.initRate = 1, .isSeek = true}, .look = hitAnimation(app().display)};
+    Bullet& bullet = layer.add(createBullet(app().display, std::make_shared<BulletModel>(model)));
+    bullet.setPosition({320, 500});
+    return bullet;
+  };
+  const Bullet& ours = plantSeeker(field().playerBulletLayer);
+  const Bullet& theirs = plantSeeker(field().enemyBulletLayer);
+  Enemy& other = placeEnemy({320, 900}, kTough);
+  step(28);
+  other.setPosition({320, 880});  // Nearer to the bullet than the next, but farther from the fighter.
+  placeEnemy({40, 800}, kTough);
+  const float toEnemy = engine::headingOf(Vec2{40, 800} - ours.position());
+  const float toFighter = engine::headingOf(fighter().position() - theirs.position());
+  step();
+  EXPECT_NEAR(ours.rotation(), toEnemy, 0.01);
+  EXPECT_NEAR(theirs.rotation(), toFighter, 0.01);
 }
 
 TEST_F(CombatTest, RammingHurtsBothUnlessTheShieldIsUp) {

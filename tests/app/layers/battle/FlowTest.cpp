@@ -50,8 +50,8 @@ TEST_F(FlowTest, LevelOneIsWonAndPaidFor) {
 
   waitFor(kWinScreen);
   EXPECT_EQ(text("chenggo/Label_10"), std::to_string(crystals));
-  EXPECT_THAT(device.audio.tracks, ElementsAre(GAME_SOUND.MENU_BG, GAME_SOUND.GAME_BG_0, GAME_SOUND.GAME_BOSS_BG,
-                                               GAME_SOUND.MENU_BG));
+  EXPECT_THAT(device.audio.tracks, ElementsAre(GAME_SOUND.MENU_BG, GAME_SOUND.GAME_BG_0,
+                                               GAME_SOUND.GAME_BOSS_BG, GAME_SOUND.MENU_BG));
   const UserData after = savedProfile();
   EXPECT_EQ(after.levels.at(0), (LevelRecord{.star = stars, .time = 1, .total = 1, .state = stars == 3}));
   EXPECT_EQ(after.coins, before.coins + crystals);
@@ -111,7 +111,12 @@ TEST_F(FlowTest, WithoutDiamondsADeathLeadsToTheLoss) {
   shootDown();
   tap(kCloseShortfall);
   tap(kBomb);
+  step(71);
+  EXPECT_FALSE(stage().isChangingScene());
+  step();
+  EXPECT_TRUE(stage().isChangingScene());
   waitFor(kLoseScreen);
+  EXPECT_FALSE(has("shibai/Label_10"));
   EXPECT_EQ(profile().getDiamond(), 19);
   EXPECT_EQ(profile().getBoomNum(), 3);
 }
@@ -134,6 +139,27 @@ TEST_F(FlowTest, TheWinComesThreeSecondsAfterTheLastWaveEvenInAPause) {
   EXPECT_TRUE(stage().isChangingScene());
   waitFor(kWinScreen);
   EXPECT_EQ(profile().findLevel(1)->star, 2);
+}
+
+TEST_F(FlowTest, APauseLetsABossArriveButNeitherMoveNorLeave) {
+  start({bossWave(kOneFormBoss, kTough)});
+  tap(kPause);
+  wait(4);
+  ASSERT_EQ(field().enemyLayer.childCount(), 1);
+  Enemy& boss = firstEnemy();
+  const Vec2 entry = boss.getPos();
+  wait(1);
+  EXPECT_EQ(boss.getPos(), entry);
+
+  tap(kResume);
+  waitUntil([&] { return !field().isgamepause() && boss.isLive(); });
+  boss.byHit(boss.hp());
+  wait(1);
+  tap(kPause);
+  wait(10);
+  EXPECT_EQ(field().enemyLayer.childCount(), 1);
+  tap(kResume);
+  waitFor(kWinScreen);
 }
 
 TEST_F(FlowTest, ADeathInTheWinWaitIsDecidedByTheReviveOffer) {

@@ -42,5 +42,15 @@ TEST_F(SteeringTest, ADragThroughAPauseNeverThrowsTheFighter) {
   EXPECT_EQ(fighter().position(), kStart + (Vec2{15, 0}));
 }
 
+TEST_F(SteeringTest, AFingerLiftedInAPauseEndsItsDrag) {
+  stage().touchDown({1, {100, 500}});
+  tap(kPause);
+  stage().touchUp({1, {600, 200}});
+  tap(kResume);
+  wait(3);
+  drag({50, 400}, {55, 400}, 0);
+  EXPECT_EQ(fighter().position(), kStart + (Vec2{5, 0}));
+}
+
 }  // namespace
 }  // namespace zenith

@@ -71,6 +71,45 @@ TEST_F(TipsTest, EachOfTheFourShowsOnce) {
   expectFreeFight();
 }
 
+TEST_F(TipsTest, EachComesAtItsTime) {
+  const auto expectAfter = [&](int steps, int tag) {
+    step(steps - 1);
+    EXPECT_FALSE(isTipUp());
+    step();
+    EXPECT_TRUE(scene().childByTag(tag)) << tag;
+    tap(Vec2{320, 300});
+  };
+  forget({tip::kShield, tip::kBomb, tip::kPowerful});
+  startAtBoss();
+  step(100);
+  tap(kPause);  // It stops the timer.
+  tap(kResume);
+  waitUntil([&] { return !field().isgamepause(); });
+  expectAfter(260, 123963);
+  followArrowTo(kShield);
+  expectAfter(300, 123969);
+  followArrowTo(kBomb);
+  goPowerful();
+  expectAfter(60, 654321);
+}
+
+TEST_F(TipsTest, ATipThatIsPassedOverIsKeptForALaterBoss) {
+  forget({tip::kShield, tip::kBomb, tip::kPowerful});
+  profile().increaseBoomNum(-3);
+  startAtBoss();
+  goPowerful();
+  readAndClose(kPowerfulText);
+  wait(8);
+  expectFreeFight();
+
+  startAtBoss();
+  readAndClose(kShieldText);
+  followArrowTo(kShield);
+  wait(8);
+  expectFreeFight();
+  EXPECT_TRUE(tip::isUnseen(store(), tip::kBomb)) << "there was no bomb to try";
+}
+
 TEST_F(TipsTest, WithNothingToUseTheTipOnlyShowsItsButton) {
   forget({tip::kShield, tip::kBomb});
   profile().increaseProtectNum(-3);
