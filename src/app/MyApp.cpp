@@ -45,14 +45,22 @@ void MyApp::run() {
 
 void MyApp::OnMemoryWarning() { enterSplashLayer(); }
 
-void MyApp::toScene(std::unique_ptr<Node> scene) { stage.showScene(std::move(scene), kFadeSeconds); }
+void MyApp::toScene(std::unique_ptr<Node> scene) {
+  // The old scene plays on while it fades, and must not overrule a low-memory call by moving on.
+  if (splash_ && !splash_->isRunning()) return;
+  stage.showScene(std::move(scene), kFadeSeconds);
+}
 
 void MyApp::toLayer(std::unique_ptr<Node> layer) {
   scene().removeChildByTag(kPageTag);
   scene().add(std::move(layer), kPageZ, kPageTag);
 }
 
-void MyApp::enterSplashLayer() { toScene(std::make_unique<SplashScene>(*this)); }
+void MyApp::enterSplashLayer() {
+  auto splash = std::make_unique<SplashScene>(*this);
+  splash_ = *splash;
+  stage.showScene(std::move(splash), kFadeSeconds);
+}
 
 void MyApp::enterIndexScene(const Homecoming& homecoming) {
   if (!std::exchange(isGameInit, true)) {

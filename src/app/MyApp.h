@@ -80,6 +80,8 @@ class MyApp {
   void toScene(std::unique_ptr<Node> scene);
   void toLayer(std::unique_ptr<Node> layer);
   void requestAdvert();
+
+  Handle<> splash_;
 };
 
 }  // namespace zenith

@@ -20,8 +20,27 @@ TEST_F(MyAppTest, SplashTakesATouchOnlyWhenItsSheetsAreIn) {
 TEST_F(MyAppTest, LowMemoryLeadsFromHomeToTheSplashAndBack) {
   enterHome();
   app().OnMemoryWarning();
+  step();
+  app().enterLoadingScene(1, 0);  // What the fading scene still asks for comes too late.
   enterHome();
   EXPECT_EQ(text("label_coins"), "5000");
+}
+
+TEST_F(MyAppTest, ClosingSavesWhatWasOnlyInMemory) {
+  store().setInteger("Unflushed", 7);
+  profile().increaseBoomNum(-1);
+  profile().saveAll();
+  restart();
+  EXPECT_EQ(store().getInteger("Unflushed", 0), 7);
+  EXPECT_EQ(profile().getBoomNum(), 2);
+}
+
+TEST_F(MyAppTest, AMissingFrameIsReportedAndGivesAnEmptySprite) {
+  const auto sprite = app().display.newSprite("#none.png", {3, 4});
+  EXPECT_FALSE(sprite->frame());
+  EXPECT_THAT(std::exchange(device.log.faults, {}),
+              ElementsAre("display.newSpriteFrame() - invalid frameName none.png",
+                          "display.newSprite() - create sprite failure, filename #none.png"));
 }
 
 TEST_F(MyAppTest, AdvertsGoToEachDevicesOwnHostAboutHalfTheTime) {

@@ -45,6 +45,7 @@ struct EquipSetting {
   int onekeyUpdradeDiamond = 0;      // Price of an advance without materials.
   int onekeyConsolidateDiamond = 0;  // Price of going to `maxLevel` at once.
   int skillId = 0;                   // 0 for none.
+  int shootFrequence = 10;           // Nominal; the piece's launchers set its real rate.
 };
 
 // Damage a second or, for armour, the fighter's life.

@@ -73,6 +73,7 @@ struct Launcher {
   BulletQueue bulletQueue;
   bool isDisperse = false;    // Bullets of a fan, circle or scatter turn to the angle they were placed at...
   int disperseDelay = 0;      // ...this long after they start to move. It also delays homing.
+  bool isEfficacy = false;    // Reserved: it has no effect on firing.
   double bulletQuantity = 0;  // Fighter only: the bullets a second that a level's attack is shared among.
   BulletType bulletType;
 

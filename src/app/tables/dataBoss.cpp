@@ -18,7 +18,8 @@ struct Mount {
 // A part that hides only its own bone.
 Mount plain(std::string_view bone, int code) { return {bone, code, {bone}}; }
 
-std::array<std::vector<Mount>, 2> mountsOf(int family) {
+// The parts of a family's two forms.
+std::array<std::vector<Mount>, 2> wData(int family) {
   switch (family) {
     case 1:
       return {{{plain("w1", 1), plain("w2", 2)},
@@ -86,7 +87,7 @@ constexpr auto RewardData = std::to_array<GemBurst>({
 
 std::optional<BossPartLists> getWData(int family) {
   if (family < 1 || family > kBossFamilies) return std::nullopt;
-  const auto mounts = mountsOf(family);
+  const auto mounts = wData(family);
   BossPartLists lists;
   for (const int form : {1, 2}) {
     for (const Mount& mount : mounts.at(form - 1)) {

@@ -19,6 +19,9 @@ constexpr Admission kNormalLevel{.stamina = 6, .winsPerDay = 10};
 constexpr Admission kEliteLevel{.stamina = 8, .winsPerDay = 6};
 constexpr Admission kBossLevel{.stamina = 12, .winsPerDay = 4};
 
+constexpr auto CoinsConf =
+    std::to_array<CoinsOffer>({{.diamond = 10, .coins = 10000}, {.diamond = 30, .coins = 36000}});
+
 }  // namespace
 
 int getLevelCnt() { return datas::kLevelCount; }
@@ -53,18 +56,16 @@ std::optional<LevelInfo> getLevelInfo(int id) {
 
 std::optional<PickupPlan> getLevelLeave(int id) {
   if (datas::planOf(id) == nullptr) return std::nullopt;
-  return datas::pickupPlanOf(id);
+  return datas::LevelLeave(id);
 }
 
-std::optional<PickupSpread> getLeaveChild(int row) { return datas::pickupSpread(row); }
+std::optional<PickupSpread> getLeaveChild(int row) { return datas::LeaveChild(row); }
 
 std::optional<SpecialWaveSet> getSpecialWave(int id) {
   if (datas::planOf(id) == nullptr) return std::nullopt;
   return datas::specialWavesOf(id);
 }
 
-std::vector<CoinsOffer> getCoinsConf() {
-  return {{.diamond = 10, .coins = 10000}, {.diamond = 30, .coins = 36000}};
-}
+std::vector<CoinsOffer> getCoinsConf() { return {CoinsConf.begin(), CoinsConf.end()}; }
 
 }  // namespace zenith::dataLevel

@@ -11,6 +11,7 @@ std::optional<EquipSetting> getPlayerEquip(int id) { return datas::rowById(datas
 std::optional<UpgradeStep> getUpgrade(int level) { return datas::rowById(datas::UpgradeConf(), level); }
 std::optional<AdvanceRecipe> getEquimentUp(int id) { return datas::rowById(datas::EquimentUpConf(), id); }
 std::optional<ShopEntry> getShop(int id) { return datas::rowById(datas::ShopConf(), id); }
+std::optional<RewardSetting> getReward(int id) { return datas::rowById(datas::RewardConf(), id); }
 
 std::optional<ItemSetting> getProp(ItemId id) {
   const auto items = datas::PropConf();

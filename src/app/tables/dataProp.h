@@ -10,6 +10,7 @@
 
 #include "app/tables/Equipment.h"
 #include "app/tables/ItemId.h"
+#include "app/tables/RewardKind.h"
 
 namespace zenith {
 
@@ -71,6 +72,15 @@ struct LotteryPrize {
 
 using LotteryPrizes = std::map<int, std::vector<LotteryPrize>>;  // By quality.
 
+// A battle pick-up's name and nominal worth. The battle has its own figures and does not consult these.
+struct RewardSetting {
+  RewardKind id = R_STAR1;
+  std::string_view RM;  // The name.
+  std::optional<int> coins;
+  std::optional<int> defenceTime;  // Seconds of shield.
+  std::optional<double> addHP;     // A share of the fighter's life.
+};
+
 namespace dataProp {
 
 std::optional<EquipSetting> getPlayerEquip(int id);
@@ -82,6 +92,8 @@ std::optional<AdvanceRecipe> getEquimentUp(int id);
 std::optional<ShopEntry> getShop(int id);
 LotteryPrizes getLottery();
 std::vector<LotteryGrade> getLottery2();
+// By `RewardKind`.
+std::optional<RewardSetting> getReward(int id);
 
 }  // namespace dataProp
 }  // namespace zenith

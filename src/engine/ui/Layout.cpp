@@ -185,6 +185,7 @@ class LayoutReader {
 
  private:
   void use(const std::shared_ptr<const Json>& document) {
+    if (std::find(documents_.begin(), documents_.end(), document) != documents_.end()) return;
     documents_.push_back(document);
     for (const Json& sheet : memberOrEmpty(*document, "sheets"))
       resources_.addSheet(sheet.get<std::string>());

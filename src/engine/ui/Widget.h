@@ -33,7 +33,8 @@ class Widget : public engine::Node {
   // A touchable widget swallows the touches that begin in its box, whether or not it acts on them.
   void setTouchable(bool touchable);
   bool isTouchable() const { return touchable_; }
-  // Called when a finger that went down on the widget lifts on it. Makes the widget touchable.
+  // Called when a finger that went down on the widget lifts on it, unless another touchable widget, such as a
+  // dialog's backdrop, has come in front meanwhile. Makes the widget touchable.
   void onTap(std::function<void()> handler);
   // Called when a finger goes down on the widget. Makes the widget touchable.
   void onPress(std::function<void()> handler);
@@ -57,6 +58,7 @@ class Widget : public engine::Node {
  private:
   engine::Claim touchBegan(const engine::Touch& touch);
   void touchEnded(const engine::Touch& touch);
+  bool isCoveredAt(Vec2 screenPoint) const;
   void setPressed(bool pressed);
   void reportMissing(std::string_view path, Widget& standIn) const;
 

@@ -101,6 +101,8 @@ TEST(Catalogue, KeysWithoutARowGiveNothing) {
   EXPECT_FALSE(dataProp::getUpgrade(101));
   EXPECT_FALSE(dataProp::getEquimentUp(37));
   EXPECT_FALSE(dataProp::getShop(11));
+  EXPECT_FALSE(dataProp::getReward(8));
+  EXPECT_EQ(dataProp::getReward(R_HP_UP).value().addHP, 0.25);
   EXPECT_FALSE(dataPlayer::getSkill(0));
   EXPECT_FALSE(dataTask::getTask1(52));
   EXPECT_FALSE(dataTask::getTask2(152));

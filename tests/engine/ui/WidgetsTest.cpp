@@ -73,6 +73,27 @@ TEST_F(WidgetsTest, AButtonActsOnReleaseWithinItAndOnlyWhileLive) {
   EXPECT_EQ(count, 1);
 }
 
+TEST_F(WidgetsTest, AHeldButtonDoesNotActThroughADialogThatOpensOverIt) {
+  Panel& root = load(R"({"name": "key", "style": "key", "pos": [100, 100]})");
+  int count = 0;
+  root.get("key").onTap([&] { ++count; });
+  for (const bool blocksTouches : {false, true}) {
+    stage.touchDown({.position = {100, 100}});
+    auto& cover = scene().emplace<Panel>();
+    cover.setSize({400, 400});
+    cover.setTouchable(blocksTouches);
+    stage.touchUp({.position = {100, 100}});
+    EXPECT_EQ(count, 1);
+  }
+}
+
+TEST_F(WidgetsTest, StylesMayUseEachOther) {
+  addResource("a.styles.json", R"({"uses": ["res/b"]})");
+  addResource("b.styles.json", R"({"uses": ["res/a"], "styles": {"named": {"name": "found"}}})");
+  addResource("both.layout.json", R"({"uses": ["res/a"], "children": [{"style": "named"}]})");
+  EXPECT_TRUE(loadLayout(stage, "res/both")->find("found"));
+}
+
 TEST_F(WidgetsTest, ADragOnARowScrollsTheListAndCancelsTheTap) {
   ListView& list = loadList();
   drag({320, 450}, {0, 5}, 2);

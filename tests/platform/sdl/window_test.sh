@@ -94,9 +94,10 @@ sleep 1
 photograph battle
 changed=$(cmp -l "$work/splash.xwd" "$work/battle.xwd" | wc -l || true)
 ((changed > WIDTH * HEIGHT)) || fail "the picture hardly changed"
+rm "$profile"      # Only closing can bring it back.
 kill -TERM "$game" # SDL takes this as it takes the window's close button.
 expect_clean_exit
-grep -q '"star"' "$profile" || fail "the profile has no record of level 1"
+grep -q '"star"' "$profile" || fail "closing did not save the record of level 1"
 
 quit_from_home() {
   click 1 1

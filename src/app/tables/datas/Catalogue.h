@@ -12,6 +12,7 @@ std::span<const ItemSetting> PropConf();
 std::span<const UpgradeStep> UpgradeConf();
 std::span<const AdvanceRecipe> EquimentUpConf();
 std::span<const ShopEntry> ShopConf();
+std::span<const RewardSetting> RewardConf();
 
 // In the order in which a draw walks them.
 std::span<const LotteryPrize> Lottery();

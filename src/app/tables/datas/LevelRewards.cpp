@@ -94,7 +94,7 @@ void addExperience(std::vector<DropEntry>& drops, double experience) {
 
 }  // namespace
 
-PickupPlan pickupPlanOf(int level) {
+PickupPlan LevelLeave(int level) {
   switch (level) {
     case 1: return {{60, 5, 3, 8, 4, 2, 2}};
     case 2: return {{65, 5, 3, 8, 3, 2, 2}};
@@ -113,7 +113,7 @@ PickupPlan pickupPlanOf(int level) {
            rowFor(1)}};
 }
 
-std::optional<PickupSpread> pickupSpread(int row) {
+std::optional<PickupSpread> LeaveChild(int row) {
   const int num = row - 1;
   if (num < 0 || num > kMostPickups) return std::nullopt;
   const PickupSpread& band = *(std::ranges::upper_bound(kSpreads, num, {}, &PickupSpread::num) - 1);

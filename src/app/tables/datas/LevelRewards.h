@@ -8,9 +8,9 @@
 
 namespace zenith::datas {
 
-PickupPlan pickupPlanOf(int level);
+PickupPlan LevelLeave(int level);
 // Row n spreads n - 1 pick-ups.
-std::optional<PickupSpread> pickupSpread(int row);
+std::optional<PickupSpread> LeaveChild(int row);
 
 // A win keeps four drops, equipment first and the rest in this order; the briefing shows the first four
 // items.

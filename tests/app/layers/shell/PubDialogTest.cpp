@@ -19,8 +19,23 @@ class PubDialogTest : public GameTest {
   }
 
   void open(Dialog dialog) {
-    scene().add(std::move(dialog));
+    Node& opened = scene().add(std::move(dialog));
     wait(kPopupSeconds);
+    expectTextsToHaveRoom(opened);
+  }
+
+  // Each text lies within the widget that holds it, and clear of the others.
+  static void expectTextsToHaveRoom(Node& dialog) {
+    std::vector<Rect> taken;
+    dialog.forEachShown([&](const Node& node) {
+      const auto* label = dynamic_cast<const ui::Label*>(&node);
+      if (!label || label->size().width == 0) return;
+      const Rect box = label->worldBounds();
+      const Rect room = label->parent()->worldBounds();
+      EXPECT_TRUE(room.contains({box.x, box.y}) && room.contains({box.right(), box.top()})) << label->text();
+      for (const Rect& other : taken) EXPECT_FALSE(box.intersects(other)) << label->text();
+      taken.push_back(box);
+    });
   }
 
   std::string heard;  // The commands to the battle, and "+" for each run of `handler`.
@@ -85,6 +100,20 @@ TEST_F(PubDialogTest, DecliningTellsTheBattleHowToGoOn) {
     EXPECT_EQ(std::exchange(heard, ""), "deadcontinuecontinue");
   }
   EXPECT_EQ(profile().getDiamond(), 100);
+}
+
+TEST_F(PubDialogTest, TheWeakPowerWarningLeadsOnToTheBattleOrToTheHangar) {
+  const auto answer = [this](const char* button) {
+    open(newNormalDialog(app(), {.str1 = GAME_MSG_TEXT.TEXT_5,
+                                 .str2 = GAME_MSG_TEXT.TEXT_6,
+                                 .diamondImg = false,
+                                 .handler = handler}));
+    tap(std::string("buchongxingdongli/") + button);
+    return std::exchange(heard, "") + (has("hangar") ? "hangar" : "");
+  };
+  EXPECT_EQ(answer("Button_1"), "");
+  EXPECT_EQ(answer("Button_3"), "+");
+  EXPECT_EQ(answer("Button_2"), "hangar");
 }
 
 TEST_F(PubDialogTest, AFullDepotLeadsToAnExpansionThatIsSavedAtOnce) {
