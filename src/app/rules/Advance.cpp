@@ -51,6 +51,15 @@ void pay(DataUser& profile, const AdvancePlan& plan, Payment payment) {
   for (const auto& material : plan.materials) profile.sellMaterial(material.held->uuid);
 }
 
+void upgradeSuccessful(DataUser& profile, EquipRecord& target, const AdvancePlan& plan, Payment payment) {
+  pay(profile, plan, payment);
+  target.id = plan.after.id;
+  target.level = plan.after.minLevel;
+  target.experience = 0;
+  target.attack = plan.after.initAttack;
+  countTowardDailyTasks(profile, TaskType::Advance);  // Writes the whole profile.
+}
+
 }  // namespace
 
 bool AdvancePlan::hasAllInputs() const {
@@ -80,14 +89,7 @@ AdvanceVerdict upgradeble(DataUser& profile, const EquipRecord& target, Payment 
 AdvanceVerdict upgrade(DataUser& profile, EquipRecord& target, Payment payment) {
   const AdvancePlan plan = planAdvance(profile, target);
   const AdvanceVerdict verdict = judge(profile, target, plan, payment);
-  if (verdict != AdvanceVerdict::Allowed) return verdict;
-
-  pay(profile, plan, payment);
-  target.id = plan.after.id;
-  target.level = plan.after.minLevel;
-  target.experience = 0;
-  target.attack = plan.after.initAttack;
-  countTowardDailyTasks(profile, TaskType::Advance);  // Writes the whole profile.
+  if (verdict == AdvanceVerdict::Allowed) upgradeSuccessful(profile, target, plan, payment);
   return verdict;
 }
 

@@ -15,9 +15,10 @@ constexpr double kSpeedLostEachStep = 0.2;
 
 ParallaxScroll::ParallaxScroll(double btnTotalHeight, double viewPositionY, double screenHeight)
     : layers_{{{.factor = 0.25}, {.factor = 0.5}, {.factor = 1}}}, screenHeight_(screenHeight) {
-  const double range = btnTotalHeight - 0.6 * screenHeight;
+  // The range of the far layer; the others have more, as they move faster.
+  const double movingHeight = (btnTotalHeight - 0.6 * screenHeight) * layers_[Far].factor;
   for (Layer& layer : layers_) {
-    layer.lowest = -range * layer.factor + screenHeight - kDesignHeight;
+    layer.lowest = -movingHeight * layer.factor / layers_[Far].factor + screenHeight - kDesignHeight;
     // It may start beyond its bound; the first move brings it back.
     layer.offset = std::min(0.0, kViewHeight - viewPositionY) * layer.factor;
   }

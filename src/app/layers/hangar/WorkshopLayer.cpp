@@ -42,11 +42,14 @@ void WorkshopLayer::onExit() {
 }
 
 void WorkshopLayer::openPicker() {
-  auto picker = std::make_unique<SelectEquimnetLayer>(app, slot_, [this](EquipRecord& piece) {
-    equimentData_ = &piece;
-    showTarget();
-  });
+  auto picker = std::make_unique<SelectEquimnetLayer>(
+      app, slot_, [this](EquipRecord& piece) { selectEquimentHandler(piece); });
   app.scene().add(std::move(picker), SelectEquimnetLayer::kZ).leaveWith(*this);
+}
+
+void WorkshopLayer::selectEquimentHandler(EquipRecord& piece) {
+  equimentData_ = &piece;
+  showTarget();
 }
 
 void WorkshopLayer::setButtonsEnabled(bool enabled) {

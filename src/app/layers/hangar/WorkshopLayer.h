@@ -36,6 +36,7 @@ class WorkshopLayer : public Layer {
   void onEnter() final;
   void onExit() final;
   void openPicker();
+  void selectEquimentHandler(EquipRecord& piece);
 
   const Slot slot_;
   EquipRecord* equimentData_;

@@ -19,7 +19,7 @@ using rules::ParallaxScroll;
 using tutorial::Step;
 
 constexpr std::array kDepths{ParallaxScroll::Far, ParallaxScroll::Middle, ParallaxScroll::Near};
-constexpr int kMenuZ = 3;
+constexpr int kMenuZ = 3;  // The scrolling layers have their depths for z.
 
 // Within the near layer.
 constexpr int kRoadZ = -1;
@@ -52,8 +52,9 @@ MapLayer::MapLayer(MyApp& app)
       taughtLevel_(levelToTeach(app)),
       scroll_(scrollShowing(taughtLevel_.value_or(progress_.currentLevel.value_or(1)), display)) {
   loadSheets();
-  layers_ = {&add(MapScenery::newBg(display, scroll_.heightInSight(ParallaxScroll::Far))),
-             &add(MapScenery::newStar(display)), &add(newBtn())};
+  layers_ = {
+      &add(MapScenery::newBg(display, scroll_.heightInSight(ParallaxScroll::Far)), ParallaxScroll::Far),
+      &add(MapScenery::newStar(display), ParallaxScroll::Middle), &add(newBtn(), ParallaxScroll::Near)};
   placeLayers();
   newMenu();
   listenForDrag();
@@ -87,14 +88,14 @@ std::unique_ptr<Node> MapLayer::newBtn() {
 }
 
 void MapLayer::addRoads(Node& layer) const {
-  const auto addRoad = [&](int fromLevel, MapRoad::Look look) {
+  const auto newLoad = [&](int fromLevel, MapRoad::Look look) {
     layer.add(std::make_unique<MapRoad>(stage(), fromLevel, look), kRoadZ).setOpacity(kRoadOpacity);
   };
   const int cleared = progress_.clearedCount;
   for (int from = 1; from < dataLevel::getLevelCnt(); ++from) {
-    addRoad(from, from < cleared ? MapRoad::Look::Lit : MapRoad::Look::Unlit);
+    newLoad(from, from < cleared ? MapRoad::Look::Lit : MapRoad::Look::Unlit);
     // The road into the current level is left to the unlock animation until that has been seen.
-    if (from == cleared && !app.dataUser.getIsFirstPass()) addRoad(from, MapRoad::Look::Lit);
+    if (from == cleared && !app.dataUser.getIsFirstPass()) newLoad(from, MapRoad::Look::Lit);
   }
 }
 

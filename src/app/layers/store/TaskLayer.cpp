@@ -60,6 +60,14 @@ struct TaskRowWidgets {
         claim(row.get<ui::Button>("Button_1")),
         claimCaption(claim.get("BitmapLabel_8")),
         claimedTick(claim.get("claimed")) {}
+
+  // A claimed row's button is grey, with a tick in place of its caption.
+  void setBtnEnabled(bool enabled) const {
+    claim.setEnabled(enabled);
+    claimCaption.setVisible(enabled);
+    claimedTick.setVisible(!enabled);
+  }
+
   ui::Label& text;
   ui::Image& emblem;
   ui::Widget& dailyTag;
@@ -89,12 +97,9 @@ class TaskLayer : public StoreSheet {
     widgets.dailyTag.setVisible(rules::isDaily(task));
     widgets.mainTag.setVisible(!rules::isDaily(task));
 
-    const bool isClaimed = state == TaskState::Claimed;
     widgets.pendingNote.setVisible(state == TaskState::NotDone);
     widgets.claim.setVisible(state != TaskState::NotDone);
-    widgets.claim.setEnabled(!isClaimed);
-    widgets.claimCaption.setVisible(!isClaimed);
-    widgets.claimedTick.setVisible(isClaimed);
+    widgets.setBtnEnabled(state != TaskState::Claimed);
     onClick(widgets.claim, [this, task] { claim(task); });
   }
 

@@ -96,6 +96,20 @@ TEST_F(ConsolidateLayerTest, TakingEveryTickBackFeedsNothing) {
   EXPECT_EQ(profile().getPropCount(), 1);
 }
 
+TEST_F(ConsolidateLayerTest, TheTicksOutlastAVisitToTheCoinExchange) {
+  const std::string resource = profile().addResource(kLargeResource).uuid;
+  setCoins(0);
+  open();
+  toggle(resource);
+  tapAndSettle("Button_2");
+  tapAndSettle("xingzuanbuzu_0/Button_1");
+  tap("offer1/Button_1");
+  tap("chongzhi/Button_1");
+  tap("Button_2");
+  EXPECT_GT(body().level, 1);
+  EXPECT_FALSE(has(resource));
+}
+
 TEST_F(ConsolidateLayerTest, TicksSurviveScrollingOutOfSight) {
   for (int i = 0; i < 60; ++i) profile().gift_addResource(kSmallResource);
   const std::string first = profile().getDepotResource().front()->uuid;

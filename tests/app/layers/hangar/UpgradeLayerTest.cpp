@@ -50,7 +50,7 @@ TEST_F(UpgradeLayerTest, ConsumesTheInputsWhenTheCoinsJustSuffice) {
   tapAndSettle("Button_2");
   EXPECT_TRUE(shows(fmt::format("Need {} coins", recipe.coins)));
   tapAndSettle("Button_1");
-  get("chongzhi").parent()->removeFromParent();  // Confirming has opened the coin exchange.
+  tap("chongzhi/Button_1");  // Confirming has opened the coin exchange.
   EXPECT_EQ(profile().user_data, before);
 
   setCoins(recipe.coins);

@@ -77,6 +77,17 @@ TEST_P(HomeTutorialTest, NoHighlightCoversADialogOrOutlivesItsTarget) {
   EXPECT_FALSE(isGuided());
   tapAndSettle("buchongxingdongli/Button_1");
 
+  // This refusal leaves the briefing open.
+  setStamina(kMaxEnergy);
+  profile().user_data.levels.back().time = info(2).timeLimit;
+  tap("level_2");
+  wait(0.4);
+  follow(kAttack);
+  EXPECT_TRUE(shows(GAME_MSG_TEXT.TEXT_3) && isBriefingOpen());
+  EXPECT_FALSE(isGuided());
+  tapAndSettle("xingxingshubuzu/Button_1");
+  tapAndSettle("Panel_2/Button_1");
+
   // Controls that are used before the highlight has come.
   for (const char* control : {"Panel_2/Button_1", "Image_22_0"}) {
     tap("level_2");

@@ -52,6 +52,9 @@ TEST_F(ShopTest, DiamondGoodsSellOnePieceAPressDownToTheLastDiamond) {
   setDiamonds(entry.diamond - 1);
   buy(entry);
   EXPECT_TRUE(shows(GAME_MSG_TEXT.TEXT_37));
+  tapAndSettle("xingzuanbuzu_0/Button_1");
+  EXPECT_TRUE(has("xingzuanbuzu_0") && !has("chongzhi"))
+      << "nothing sells diamonds, so confirming does nothing";
   EXPECT_EQ(profile().getDiamond(), entry.diamond - 1);
   tap("Button_10");
 
