@@ -1,6 +1,7 @@
 #include "campaign/Career.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 #include <stdexcept>
 
@@ -14,6 +15,8 @@ namespace {
 constexpr std::int64_t kSecondsToFullStamina = kMaxEnergy * 5 * 60;
 // After so many battles spent on growing, the player tries the new level whatever its briefing says.
 constexpr int kPatience = 3;
+// A loss costs nothing, so it is worth another try.
+constexpr int kTriesBeforeGrowing = 2;
 
 }  // namespace
 
@@ -34,7 +37,8 @@ Career::Career(const platform::HeadlessOptions& device, const pilot::Skill& skil
 
 Battle Career::playBattle() {
   DataUser& profile = game_.profile();
-  quartermaster_.refit(dataLevel::getLevelInfo(cleared_ + 1).value().enemyPower);
+  // The tutorial leads straight into the first battle.
+  if (battles_ > 0) quartermaster_.refit(wantedPower());
   const LevelInfo level = dataLevel::getLevelInfo(chooseLevel()).value();
   waitUntilAdmitted(level);
 
@@ -48,9 +52,15 @@ Battle Career::playBattle() {
   cleared_ += battle.isFirstWin ? 1 : 0;
   grind_ = battle.isFirstWin ? 0 : grind_ + 1;
   worstGrind_ = std::max(worstGrind_, grind_);
-  hasJustLost_ = !battle.isWon();
+  lossesInARow_ = battle.isWon() ? 0 : lossesInARow_ + 1;
   ++battles_;
   return battle;
+}
+
+// The next briefing's figure or, for a player who keeps losing, whatever can be had.
+double Career::wantedPower() const {
+  if (lossesInARow_ >= kTriesBeforeGrowing) return std::numeric_limits<double>::infinity();
+  return dataLevel::getLevelInfo(cleared_ + 1).value().enemyPower;
 }
 
 int Career::chooseLevel() {
@@ -58,7 +68,7 @@ int Career::chooseLevel() {
   if (rules::mapProgress(game_.profile()).isLocked) return levelWithFewestStars();
   const bool isOutgunned =
       game_.profile().getCombatPower() < dataLevel::getLevelInfo(next).value().enemyPower;
-  const bool wantsToGrow = hasJustLost_ || (isOutgunned && grind_ < kPatience);
+  const bool wantsToGrow = lossesInARow_ >= kTriesBeforeGrowing || (isOutgunned && grind_ < kPatience);
   return wantsToGrow ? mostRewardingLevel().value_or(next) : next;
 }
 

@@ -36,6 +36,7 @@ class Career {
   Game& game() { return game_; }
 
  private:
+  double wantedPower() const;
   int chooseLevel();
   int levelWithFewestStars();
   std::optional<int> mostRewardingLevel();
@@ -48,7 +49,7 @@ class Career {
   int battles_ = 0;
   int grind_ = 0;  // Battles since the last first win.
   int worstGrind_ = 0;
-  bool hasJustLost_ = false;
+  int lossesInARow_ = 0;
 };
 
 }  // namespace zenith::campaign

@@ -14,7 +14,7 @@ namespace {
 using rules::Payment;
 using rules::SpareItem;
 
-constexpr int kDiamondsKeptForCoins = 100;
+constexpr int kDiamondsKeptForCoins = 120;
 // A missing input of an advance counts for this much experience.
 constexpr double kWorthOfAnInput = 100000;
 
@@ -82,8 +82,7 @@ void Quartermaster::claimTasks() {
 // Once a day, when the task pays half of the price back.
 void Quartermaster::huntTreasure() {
   const bool isDue = rules::statusOf(profile_, rules::Task::TreasureHunt).state == rules::TaskState::NotDone;
-  const bool canAfford = profile_.getDiamond() >= rules::kDrawPrice + kDiamondsKeptForCoins;
-  if (isDue && (canAfford || rules::isDrawFree(app_.store))) {
+  if (isDue && (canSpare(rules::kDrawPrice) || rules::isDrawFree(app_.store))) {
     rules::drawTreasure(profile_, app_.store, app_.stage.random());
   }
 }
@@ -92,9 +91,19 @@ void Quartermaster::equipBest(Slot slot) {
   rules::equip(profile_, slot, *std::ranges::max(profile_.getAll(slot), {}, meritOf));
 }
 
+// Once the equipped piece can grow no more, a better line is raised in the depot until it overtakes it.
+EquipRecord& Quartermaster::pieceToGrow(Slot slot) const {
+  EquipRecord& equipped = profile_.getEquipped(slot);
+  if (!endsItsLine(equipped.id) || !isFull(equipped)) return equipped;
+  std::vector<EquipRecord*> heirs = profile_.getAll(slot);
+  std::erase_if(heirs,
+                [&](const EquipRecord* piece) { return potentialOf(piece->id) <= potentialOf(equipped.id); });
+  return heirs.empty() ? equipped : *std::ranges::max(heirs, {}, meritOf);
+}
+
 // The shop's cheapest pieces are worth buying as the spare copy.
 bool Quartermaster::advance(Slot slot) {
-  EquipRecord& piece = profile_.getEquipped(slot);
+  EquipRecord& piece = pieceToGrow(slot);
   if (rules::upgradeble(profile_, piece, Payment::Normal) == rules::AdvanceVerdict::InputMissing) {
     for (const ShopEntry& entry : rules::shopEntries()) {
       if (!rules::costsDiamonds(entry) && missingInputs(slot) == std::vector{entry.goodsID}) {
@@ -112,11 +121,13 @@ bool Quartermaster::advance(Slot slot) {
 bool Quartermaster::feedWeakest() {
   EquipRecord* weakest = nullptr;
   for (const Slot slot : kSlots) {
-    EquipRecord& piece = profile_.getEquipped(slot);
+    EquipRecord& piece = pieceToGrow(slot);
     if (!isFull(piece) && (!weakest || piece.level < weakest->level)) weakest = &piece;
   }
+  if (!weakest) return false;
   std::vector<SpareItem> food = fodder(profile_);
-  if (!weakest || food.empty()) return false;
+  std::erase_if(food, [&](const SpareItem& item) { return item.uuid == weakest->uuid; });
+  if (food.empty()) return false;
 
   std::ranges::stable_sort(food, {}, &SpareItem::experience);
   const auto tooLarge = std::ranges::upper_bound(food, experienceToTop(*weakest), {}, &SpareItem::experience);
@@ -127,13 +138,21 @@ bool Quartermaster::feedWeakest() {
 
 // The one-key ways: to fill the piece that lacks most experience or, when all are full, to advance one.
 bool Quartermaster::buyGrowth() {
-  const auto lack = [this](Slot slot) { return experienceToTop(profile_.getEquipped(slot)); };
-  EquipRecord& emptiest = profile_.getEquipped(std::ranges::max(kSlots, {}, lack));
-  if (rules::consolidate(profile_, emptiest, Payment::OneKey) == rules::ConsolidateOutcome::Done) return true;
+  const auto lack = [this](Slot slot) { return experienceToTop(pieceToGrow(slot)); };
+  EquipRecord& emptiest = pieceToGrow(std::ranges::max(kSlots, {}, lack));
+  if (!isFull(emptiest)) {
+    return canSpare(settingOf(emptiest.id).onekeyConsolidateDiamond) &&
+           rules::consolidate(profile_, emptiest, Payment::OneKey) == rules::ConsolidateOutcome::Done;
+  }
   return std::ranges::any_of(kSlots, [this](Slot slot) {
-    return rules::upgrade(profile_, profile_.getEquipped(slot), Payment::OneKey) ==
-           rules::AdvanceVerdict::Allowed;
+    EquipRecord& piece = pieceToGrow(slot);
+    return canSpare(settingOf(piece.id).onekeyUpdradeDiamond) &&
+           rules::upgrade(profile_, piece, Payment::OneKey) == rules::AdvanceVerdict::Allowed;
   });
+}
+
+bool Quartermaster::canSpare(int diamonds) const {
+  return profile_.getDiamond() >= diamonds + kDiamondsKeptForCoins;
 }
 
 void Quartermaster::findCoins(std::int64_t amount) {
@@ -142,7 +161,7 @@ void Quartermaster::findCoins(std::int64_t amount) {
 }
 
 std::vector<ItemId> Quartermaster::missingInputs(Slot slot) const {
-  const EquipRecord& piece = profile_.getEquipped(slot);
+  const EquipRecord& piece = pieceToGrow(slot);
   if (endsItsLine(piece.id) || !isFull(piece)) return {};
   const rules::AdvancePlan plan = rules::planAdvance(profile_, piece);
   std::vector<ItemId> missing;
@@ -157,7 +176,7 @@ double Quartermaster::worthOf(const LevelInfo& level) const {
   double worth = 0;
   for (const auto& [item, chance] : level.prop) {
     for (const Slot slot : kSlots) {
-      const EquipRecord& piece = profile_.getEquipped(slot);
+      const EquipRecord& piece = pieceToGrow(slot);
       const bool isBetterLine = isEquipment(item) && settingOf(equipmentIdOf(item)).kind == kindOf(slot) &&
                                 potentialOf(equipmentIdOf(item)) > potentialOf(piece.id);
       if (!isFull(piece)) {

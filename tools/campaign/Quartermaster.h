@@ -20,9 +20,11 @@ class Quartermaster {
   void claimTasks();
   void huntTreasure();
   void equipBest(Slot slot);
+  EquipRecord& pieceToGrow(Slot slot) const;
   bool advance(Slot slot);
   bool feedWeakest();
   bool buyGrowth();
+  bool canSpare(int diamonds) const;
   void findCoins(std::int64_t amount);
   std::vector<ItemId> missingInputs(Slot slot) const;
 

@@ -14,6 +14,10 @@ constexpr float kHomeHeight = 190;
 constexpr float kOwnBulletSpeed = 20;
 constexpr float kBeamSafeTicks = 80;  // Of its two seconds' glow, in which its column may be crossed.
 
+// A bullet that weaves or turns is given more room.
+constexpr float kDoubtPerSwerve = 200;
+constexpr float kMostDoubt = 36;
+
 // Costs are in hits.
 constexpr float kNearMissCost = 0.3f;
 constexpr float kBeamCost = 4;
@@ -24,6 +28,17 @@ constexpr int kHeadings = 12;
 constexpr std::array kDashLengths{16.f, 40.f, 85.f, 160.f};
 
 float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+// In the upper half it could be cut off behind a rank of ships, where it hits nothing.
+Vec2 withinReach(Vec2 point, Size screen) {
+  return {std::clamp(point.x, kEdge, screen.width - kEdge), std::clamp(point.y, kEdge, screen.height / 2)};
+}
+
+// Off by up to that share of its length, in any direction.
+Vec2 blurred(Vec2 vector, float share, engine::Random& random) {
+  const Vec2 direction = engine::along(static_cast<float>(360 * random.fraction()));
+  return vector + direction * (vector.length() * share * static_cast<float>(random.fraction()));
+}
 
 // A flight in a straight line, and a wait at its end.
 struct Dash {
@@ -65,7 +80,7 @@ float gapTo(Vec2 point, Vec2 centre, Size size) {
 
 class Navigator {
  public:
-  Navigator(const View& view, Vec2 fighter, Size screen, const Skill& skill)
+  Navigator(const View& view, Vec2 fighter, Size screen, const Skill& skill, engine::Random& random)
       : view_(view),
         fighter_(fighter),
         screen_(screen),
@@ -73,19 +88,26 @@ class Navigator {
         lag_(static_cast<float>(skill.reactionTicks)) {
     const float reach = kDashLengths.back() + kCoreRadius + kBerth;
     for (Sighting bullet : view.bullets) {
+      bullet.motion = blurred(bullet.motion, skill.error, random);
       bullet.position = whereIs(bullet);
       if (nearestApproach(bullet.position - fighter, bullet.motion, 0, skill.foresight).distance < reach) {
         nearBullets_.push_back(bullet);
       }
     }
+    const auto remoteness = [&](const Sighting& bullet) {
+      const Approach approach = nearestApproach(bullet.position - fighter, bullet.motion, 0, skill.foresight);
+      return approach.distance + approach.tick;
+    };
+    std::ranges::stable_sort(nearBullets_, {}, remoteness);
+    nearBullets_.resize(std::min(nearBullets_.size(), skill.attention));
   }
 
   Course choose() const {
-    const Vec2 goal = withinReach(chooseGoal());
+    const Vec2 goal = withinReach(chooseGoal(), screen_);
     Course best;
     float leastCost = std::numeric_limits<float>::max();
     const auto consider = [&](Vec2 offset) {
-      const Dash dash(fighter_, withinReach(fighter_ + offset), skill_.speed);
+      const Dash dash(fighter_, withinReach(fighter_ + offset, screen_), skill_.speed);
       const float astray = kCostPerPointAstray * distance(dash.to, goal);
       if (astray >= leastCost) return;
       const float danger = dangerOf(dash);
@@ -109,14 +131,9 @@ class Navigator {
     return thing.position + thing.motion * (lag_ + ticksAhead);
   }
 
-  Vec2 withinReach(Vec2 point) const {
-    return {std::clamp(point.x, kEdge, screen_.width - kEdge),
-            std::clamp(point.y, kEdge, screen_.height - kEdge)};
-  }
-
   // A power-up that has drifted low enough comes first, then a target, then gems.
   Vec2 chooseGoal() const {
-    const float ceiling = screen_.height * (view_.enemies.empty() ? 0.75f : 0.5f);
+    const float ceiling = screen_.height * (view_.enemies.empty() ? 0.7f : 0.5f);
     if (const auto powerUp = nearestBelow(view_.powerUps, ceiling)) return *powerUp;
     if (const auto target = nearestTarget()) return {*target, kHomeHeight};
     if (const auto gem = nearestBelow(view_.gems, screen_.height))
@@ -159,8 +176,9 @@ class Navigator {
 
   float dangerFromBullet(const Dash& dash, const Sighting& bullet) const {
     const float arrival = std::min(dash.ticks, skill_.foresight);
-    const auto costOf = [this](Approach approach) {
-      return costOfGap(approach.distance - kCoreRadius) * urgencyAt(approach.tick);
+    const float doubt = std::min(kMostDoubt, bullet.swerve * kDoubtPerSwerve);
+    const auto costOf = [this, doubt](Approach approach) {
+      return costOfGap(approach.distance - kCoreRadius - doubt) * urgencyAt(approach.tick);
     };
     const float onTheWay = costOf(
         nearestApproach(bullet.position - dash.from, bullet.motion - dash.motion, 1, std::max(1.f, arrival)));
@@ -198,8 +216,11 @@ class Navigator {
 
 }  // namespace
 
-Course chooseCourse(const View& view, Vec2 fighter, Size screen, const Skill& skill) {
-  return Navigator(view, fighter, screen, skill).choose();
+Course chooseCourse(const View& view, Vec2 fighter, Size screen, const Skill& skill, engine::Random& random) {
+  Course course = Navigator(view, fighter, screen, skill, random).choose();
+  course.destination =
+      withinReach(fighter + blurred(course.destination - fighter, skill.error, random), screen);
+  return course;
 }
 
 }  // namespace zenith::pilot

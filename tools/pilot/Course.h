@@ -13,6 +13,6 @@ struct Course {
 };
 
 // `fighter` is where the pilot's own moves since that view have taken the fighter.
-Course chooseCourse(const View& view, Vec2 fighter, Size screen, const Skill& skill);
+Course chooseCourse(const View& view, Vec2 fighter, Size screen, const Skill& skill, engine::Random& random);
 
 }  // namespace zenith::pilot

@@ -5,6 +5,8 @@
 namespace zenith::pilot {
 namespace {
 
+constexpr float kSwerveKept = 0.97f;  // From one tick to the next.
+
 // Adds what is in sight to a list, and finds each thing's motion from the list of the tick before.
 class Tracker {
  public:
@@ -19,6 +21,9 @@ class Tracker {
     // Things keep their order from tick to tick, so the search need never go back.
     if (const auto earlier = std::ranges::find(next_, end_, &node, &Sighting::identity); earlier != end_) {
       sighting.motion = sighting.position - earlier->position;
+      if (earlier->age > 0) {
+        sighting.swerve = std::max(distance(sighting.motion, earlier->motion), earlier->swerve * kSwerveKept);
+      }
       sighting.age = earlier->age + 1;
       next_ = earlier + 1;
     }

@@ -14,8 +14,9 @@ struct Sighting {
   const Node* identity = nullptr;  // Only ever compared.
   Vec2 position;
   Size size;
-  Vec2 motion;  // Points a tick.
-  int age = 0;  // Ticks for which it has been in sight.
+  Vec2 motion;       // Points a tick.
+  float swerve = 0;  // How sharply its motion has lately changed.
+  int age = 0;       // Ticks for which it has been in sight.
 };
 
 // The screen at one tick.

@@ -36,6 +36,7 @@ Pilot::Pilot(Game& game, const Skill& skill)
       field_(awaitBattle(game)),
       eyes_(game, field_, skill.reactionTicks),
       hand_(game),
+      random_(static_cast<std::uint32_t>(game.device.clock.unixSeconds())),
       course_{field_.fighter.position()},
       unseenMoves_(skill.reactionTicks) {}
 
@@ -59,7 +60,7 @@ void Pilot::fly() {
   if (!view || skill_.speed == 0) return;
   const Vec2 fighter = reckonPosition(*view);
   if (ticks_ % skill_.ticksPerThought == 0) {
-    course_ = chooseCourse(*view, fighter, field_.display.size, skill_);
+    course_ = chooseCourse(*view, fighter, field_.display.size, skill_, random_);
     useSupplyIfNeeded(*view);
   }
   const Vec2 way = course_.destination - fighter;

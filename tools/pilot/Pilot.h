@@ -28,6 +28,7 @@ class Pilot {
   const Battlefield& field_;
   Eyes eyes_;
   Hand hand_;
+  engine::Random random_;  // For its errors; drawing from the game's would change the battle.
   Course course_;
   std::deque<Vec2> unseenMoves_;  // Its own, since the view that it has.
   int ticks_ = 0;

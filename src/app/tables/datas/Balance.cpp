@@ -33,21 +33,24 @@ constexpr double kBestPower = 39800;  // four pieces at level 100
 constexpr auto kEnemyPower = std::to_array<Knot>({{1, 1500},
                                                   {3, 1800},
                                                   {4, 2000},
-                                                  {11, 4200},
-                                                  {21, 6600},
-                                                  {31, 9600},
-                                                  {51, 16400},
-                                                  {71, 25000},
-                                                  {96, 38000},
+                                                  {6, 3600},
+                                                  {11, 5400},
+                                                  {21, 8000},
+                                                  {31, 10500},
+                                                  {51, 16600},
+                                                  {71, 24400},
+                                                  {81, 28000},
+                                                  {96, 33000},
+                                                  {97, 46000},
                                                   {102, 61730}});
 constexpr auto kExpectedPower = std::to_array<Knot>({{1, 3600},
-                                                     {4, 4200},
-                                                     {11, 5300},
-                                                     {21, 7300},
-                                                     {31, 10200},
-                                                     {51, 17000},
-                                                     {71, 25600},
-                                                     {96, 38600},
+                                                     {4, 5300},
+                                                     {11, 6900},
+                                                     {21, 9500},
+                                                     {31, 12000},
+                                                     {51, 19000},
+                                                     {71, 27200},
+                                                     {96, 38000},
                                                      {97, kBestPower}});
 
 // How combat power divides up when the four pieces grow together.
@@ -60,20 +63,21 @@ constexpr double kPickupBonus = 1.15;
 // ---- Difficulty
 
 // Multiplies the life of every enemy, and so the length of the levels.
-constexpr auto kToughness = std::to_array<Knot>({{1, 1}, {31, 1.05}, {102, 1.1}});
+constexpr auto kToughness =
+    std::to_array<Knot>({{1, 1.1}, {11, 1.05}, {25, 0.92}, {41, 0.95}, {61, 1.1}, {102, 1.15}});
 // The share of the fighter's life that one plain bullet takes. Three stars allow a loss of 0.2.
-constexpr auto kHitShare = std::to_array<Knot>({{1, 0.04}, {11, 0.08}, {31, 0.11}, {102, 0.16}});
+constexpr auto kHitShare = std::to_array<Knot>({{1, 0.04}, {11, 0.08}, {31, 0.095}, {102, 0.125}});
 constexpr double kHitsPerRam = 1.5;
-constexpr auto kBulletSpeed = std::to_array<Knot>({{1, 0.85}, {11, 0.95}, {51, 1.08}, {102, 1.2}});
-constexpr auto kTempo = std::to_array<Knot>({{1, 0.8}, {11, 1}, {51, 1.3}, {102, 1.6}});
+constexpr auto kBulletSpeed = std::to_array<Knot>({{1, 0.85}, {4, 0.95}, {16, 1.02}, {51, 1.1}, {102, 1.22}});
+constexpr auto kTempo = std::to_array<Knot>({{1, 0.8}, {4, 1.1}, {16, 1.25}, {51, 1.45}, {102, 1.8}});
 
 constexpr std::array kEliteLevels{8, 15, 18, 25, 28, 35, 38, 45, 48};
-constexpr WaveFactors kEliteFactors{.life = 1.15, .bulletAttack = 1.25};
+constexpr WaveFactors kEliteFactors{.life = 1.1, .bulletAttack = 1.4};
 
 // ---- Economy
 
-constexpr auto kExperiencePerWin =
-    std::to_array<Knot>({{5, 4500}, {27, 7000}, {34, 15000}, {51, 23000}, {71, 42000}, {101, 56000}});
+constexpr auto kExperiencePerWin = std::to_array<Knot>(
+    {{5, 4500}, {31, 6500}, {34, 8000}, {51, 13000}, {65, 18000}, {72, 24000}, {101, 34000}});
 // A chapter opens to a player who has averaged this many stars.
 constexpr double kStarsPerLevelToOpen = 1.5;
 

@@ -30,7 +30,8 @@ Chapter dawnAction() {
            "They call themselves the Eclipse. Their raiders hold their ground, so get under them and fire.",
            {vee(Dart), solo(Raider) + slash(Dart), stairs(Dart) + flip(stairs(Dart)), exactly(kThreeSentries),
             pair(Raider) + lanes(Dart), saltire(Dart) + wings(Drone), wedge(Picket) + flank(Dart),
-            diamonds(Dart) + file(Drone), exactly(kTwoGunships), trio(Raider) + chalice(Dart)}},
+            diamonds(Dart) + file(Drone), exactly(kTwoGunships), guards(Picket) + flip(snake(Dart)),
+            trio(Raider) + chalice(Dart)}},
           {3,
            "Dawn Action 1-3",
            "Scorpio leads this raid. When its beam starts to glow, get out from under it: one touch is "

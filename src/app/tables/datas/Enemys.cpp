@@ -22,20 +22,20 @@ constexpr int kBossRegion = 17;
 constexpr int kWideBeatTrace = 2;
 constexpr int kLurkTicks = 110;
 
-// A route in the terms of the enemy table. The entry brings a ship to its post, or on screen, in under a
-// second.
+// A route in the terms of the enemy table. The entry brings a ship to its post, or clear of the edge and of
+// the heads-up display, in under a second.
 struct Course {
   Route route;
   std::array<int, 2> trace;  // as told, and mirrored
   std::array<int, 2> region{1, 1};
-  std::optional<float> entrySpeed;
-  std::optional<int> entryTicks;
+  float entrySpeed = 0;
+  int entryTicks = 0;
 };
 
 constexpr std::array kCourses{
-    Course{.route = Route::Down, .trace = {14, 14}},
-    Course{.route = Route::Slant, .trace = {22, 8}},
-    Course{.route = Route::Cut, .trace = {17, 21}},
+    Course{.route = Route::Down, .trace = {14, 14}, .entrySpeed = 12, .entryTicks = 24},
+    Course{.route = Route::Slant, .trace = {22, 8}, .entrySpeed = 13, .entryTicks = 24},
+    Course{.route = Route::Cut, .trace = {17, 21}, .entrySpeed = 13, .entryTicks = 24},
     Course{.route = Route::Cross, .trace = {5, 11}, .entrySpeed = 18, .entryTicks = 24},
     Course{.route = Route::Dive, .trace = {9, 13}, .entrySpeed = 20, .entryTicks = 24},
     Course{.route = Route::HighSide, .trace = {23, 23}, .region = {1, 3}, .entrySpeed = 9, .entryTicks = 44},
@@ -80,7 +80,9 @@ struct Tables {
 EnemyRow onCourse(EnemyRow row, const Course& course, bool mirrored) {
   row.traceid = course.trace.at(mirrored ? 1 : 0);
   row.regionID = course.region.at(mirrored ? 1 : 0);
-  if (course.entrySpeed) {
+  // From a side it would lurk out of sight.
+  const bool lurks = row.initRate && course.route != Route::Cross && course.route != Route::Dive;
+  if (!lurks) {
     row.initRate = course.entrySpeed;
     row.initTime = course.entryTicks;
   }

@@ -88,7 +88,8 @@ LevelScript scriptOf(const LevelPlan& plan) {
 }
 
 std::optional<SpecialWaveSet> specialWavesOf(int level) {
-  if (level > 1 && bossOf(level) != nullptr) return std::nullopt;
+  // Boss and elite levels are long enough without them.
+  if (isEliteLevel(level) || (level > 1 && bossOf(level) != nullptr)) return std::nullopt;
   SpecialWaveSet set{.probability2 = kSpecialWaveChance};
   for (Wave& wave : courierRun(level)) append(set.wave, std::move(wave));
   return set;

@@ -39,14 +39,17 @@ constexpr auto kSalvage = std::to_array<Salvage>({
     {1, {31, 40, 49, 58}},   // first line, 1 star
     {13, {32, 41, 50, 59}},  // first line, 2 stars
     {21, {34, 43, 52, 61}},  // second line, 2 stars
-    {29, {37, 46, 55, 64}},  // third line, 3 stars
-    {53, {35, 44, 53, 62}},  // second line, 3 stars
-    {57, {38, 47, 56, 65}},  // third line, 4 stars
-    {85, {67, 46, 55, 64}},  // the fourth fighter, and pieces to feed to the others
+    {32, {37, 46, 55, 64}},  // third line, 3 stars
+    {52, {35, 44, 53, 62}},  // second line, 3 stars
+    {57, {37, 46, 55, 64}},  // third line, 3 stars, for whoever still lacks a copy
+    {66, {38, 47, 56, 65}},  // third line, 4 stars
 });
 constexpr double kFeaturedPieceChance = 0.45;
 constexpr double kSecondPieceChance = 0.2;
 constexpr double kBossPieceChance = 0.8;
+// The last bosses give up the best fighter of all, which no advance leads to.
+constexpr int kFirstFireGodLevel = 76;
+constexpr DropEntry kFireGod{itemIdOfEquipment(39), 0.5};
 
 // The grade of the advance materials on elite levels, as the items' descriptions promise. Bosses go on
 // dropping the best grade after the last elite level.
@@ -106,8 +109,9 @@ PickupPlan LevelLeave(int level) {
     default: break;
   }
   const int smallGems = 70 + level * 3 / 4;
-  const int middleGems = 8 + level / 5;
-  const int largeGems = (isEliteLevel(level) ? 3 : 1) + level / 30;
+  // The stage tasks end at level 51, so crystals have to pay for more and more of the growth.
+  const int middleGems = 8 + level / 3;
+  const int largeGems = (isEliteLevel(level) ? 4 : 1) + level * level / 400;
   const int weaponUps = level < 12 ? 7 : 6;
   return {{rowFor(smallGems), rowFor(middleGems), rowFor(largeGems), rowFor(weaponUps), rowFor(1), rowFor(1),
            rowFor(1)}};
@@ -137,7 +141,7 @@ std::vector<DropEntry> dropsOf(int level) {
     addMaterials(drops, level);
     addExperience(drops, experiencePerWinAt(level));
   } else if (bossOf(level) != nullptr) {
-    drops.push_back(piece(level, 0, kBossPieceChance));
+    drops.push_back(level >= kFirstFireGodLevel ? kFireGod : piece(level, 0, kBossPieceChance));
     addExperience(drops, kBossExperienceFactor * experiencePerWinAt(level));
     if (level >= kMaterials.back().firstLevel) addMaterials(drops, level);
   } else {

@@ -26,7 +26,7 @@ constexpr Shot kBomb{"eb_big_yellow", 1.6};
 constexpr Shot kMine{"eb_star_yellow", 1.3, 2};
 constexpr Shot kVioletOrb{"eb_orb_violet"};
 constexpr Shot kVioletRing{"eb_ring_violet"};
-constexpr Shot kSeeker{"eb_star_violet", 1.2, 2};
+constexpr Shot kSeeker{"eb_star_violet", 1, 2};
 
 // One gun fired `steps` times, `gap` ticks apart, turning by `turn` degrees each time.
 Pattern turning(Gun gun, float firstHeading, float turn, int steps, int gap) {
@@ -38,8 +38,8 @@ Pattern turning(Gun gun, float firstHeading, float turn, int steps, int gap) {
 }
 
 // A homing bullet turns on the spot and cannot be shot down, so it would hunt for ever. This one slows down,
-// stops some 650 points out and is then thrown back off the screen.
-Gun tiringSeeker() { return Gun(kSeeker, 6).reach(-6, 430).homing(); }
+// stops some 580 points out and is then thrown back off the screen.
+Gun tiringSeeker() { return Gun(kSeeker, 6).reach(-6, 390).homing(); }
 
 }  // namespace
 
@@ -125,7 +125,8 @@ Pattern bombRun() { return {Gun(kBomb, 3).reach(7, 70).repeat(3, 34)}; }
 
 Pattern rails() { return {Gun(kYellowNeedle, 5).row(2, 96).repeat(5, 9).planted()}; }
 
-Pattern wall() { return {Gun(kYellowBlade, 3).row(4, 104).repeat(2, 16).planted()}; }
+// Wide enough for a gap to be left where the walls of two ships overlap.
+Pattern wall() { return {Gun(kYellowBlade, 3).row(3, 136).repeat(2, 16).planted()}; }
 
 // The gaps shift by half a step with each row.
 Pattern portcullis() {
