@@ -234,6 +234,9 @@ std::shared_ptr<const SkeletonData> Resources::skeleton(std::string_view path) {
 }
 
 void Resources::removeSkeleton(std::string_view path) {
+  if (lookUp(caches_->skeletons, stemOf(path))) {
+    removeSheet(document(path, "skeleton")->value("sheet", ""));
+  }
   caches_->skeletons.erase(std::string(stemOf(path)));
   caches_->documents.erase(fileName(path, "skeleton"));
 }

@@ -46,6 +46,7 @@ class Resources {
 
   std::shared_ptr<const Font> font(std::string_view path);
   std::shared_ptr<const SkeletonData> skeleton(std::string_view path);
+  // Its sheet goes with it.
   void removeSkeleton(std::string_view path);
   // The file STEM.KIND.json.
   std::shared_ptr<const nlohmann::json> document(std::string_view path, std::string_view kind);

@@ -70,7 +70,7 @@ void Stage::touchMove(const Touch& touch) {
 }
 
 void Stage::touchUp(const Touch& touch) {
-  if (takesInput()) touches_.end(touch);
+  if (takesInput()) touches_.end(*scene_, touch);
 }
 
 void Stage::pressBackKey() {

@@ -25,8 +25,12 @@ struct TouchListener {
   std::function<Claim(const Touch&)> began;
   std::function<void(const Touch&)> moved;
   std::function<void(const Touch&)> ended;
-  // In place of `ended`, when a scroll view or a change of scene takes the finger away.
+  // In place of `ended`, when a scroll view or a change of scene takes the finger away, or it lifts under
+  // cover.
   std::function<void(const Touch&)> cancelled;
+  // Whether the node hides this point from those behind it. A control that was held while a dialog or a
+  // highlight came up must not act from under it.
+  std::function<bool(Vec2)> covers;
   // Asked even when one of the node's own descendants has swallowed the touch.
   bool seesPastDescendants = false;
 };

@@ -6,17 +6,20 @@
 
 namespace engine {
 
+std::vector<Node*> TouchRouter::listenersAt(Node& scene, Vec2 point) {
+  std::vector<Node*> listeners;
+  scene.forEachShown([&](Node& node) {
+    if (node.touchListener() && node.clipRect().contains(point)) listeners.push_back(&node);
+  });
+  std::reverse(listeners.begin(), listeners.end());
+  return listeners;
+}
+
 void TouchRouter::begin(Node& scene, const Touch& touch) {
   cancel(touch.finger);  // In case its lifting was never reported.
 
-  std::vector<Node*> listeners;
-  scene.forEachShown([&](Node& node) {
-    if (node.touchListener() && node.clipRect().contains(touch.position)) listeners.push_back(&node);
-  });
-  std::reverse(listeners.begin(), listeners.end());
-
   const Node* swallower = nullptr;
-  for (Node* node : listeners) {
+  for (Node* node : listenersAt(scene, touch.position)) {
     if (scene.stage().isChangingScene()) return;
     const auto listener = node->touchListener();
     if (node->isRemoved()) continue;
@@ -39,8 +42,18 @@ void TouchRouter::move(const Touch& touch) {
   }
 }
 
-void TouchRouter::end(const Touch& touch) {
+void TouchRouter::end(Node& scene, const Touch& touch) {
   track(touch);
+  const std::vector<Node*> listeners = listenersAt(scene, touch.position);
+  const auto cover = std::find_if(listeners.begin(), listeners.end(), [&](const Node* node) {
+    const auto listener = node->touchListener();
+    return listener->covers && listener->covers(touch.position);
+  });
+  const auto isCovered = [&](const Following& following) {
+    return following.lastTouch.finger == touch.finger &&
+           std::find(cover + 1, listeners.end(), following.node.get()) != listeners.end();
+  };
+  if (cover != listeners.end()) release(isCovered, &TouchListener::cancelled);
   release([&](const Following& following) { return following.lastTouch.finger == touch.finger; },
           &TouchListener::ended);
 }

@@ -11,7 +11,7 @@ class TouchRouter {
  public:
   void begin(Node& scene, const Touch& touch);
   void move(const Touch& touch);
-  void end(const Touch& touch);
+  void end(Node& scene, const Touch& touch);
   // Cancels the finger for every node but `captor`.
   void capture(int finger, const Node& captor);
   void cancel(int finger);
@@ -25,6 +25,8 @@ class TouchRouter {
     Touch lastTouch;
   };
 
+  // Front to back.
+  static std::vector<Node*> listenersAt(Node& scene, Vec2 point);
   // Ends the followings that `matches` picks and tells their nodes.
   void release(const std::function<bool(const Following&)>& matches, Phase phase);
   void track(const Touch& touch);

@@ -13,17 +13,6 @@ namespace {
 
 int wholeSteps(double seconds) { return static_cast<int>(std::ceil(engine::toSteps(seconds))); }
 
-bool hasPath(const Node& node, std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  const auto* widget = dynamic_cast<const ui::Widget*>(&node);
-  if (!widget || widget->name() != path.substr(slash + 1)) return false;
-  if (slash == std::string_view::npos) return true;
-  for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
-    if (hasPath(*ancestor, path.substr(0, slash))) return true;
-  }
-  return false;
-}
-
 std::string withoutBlanks(std::string_view text) {
   std::string kept(text);
   std::erase_if(kept, [](char character) { return character == ' ' || character == '\n'; });
@@ -99,6 +88,17 @@ std::vector<ui::Widget*> Game::widgets() {
     if (widget && widget->clipRect().contains(widget->worldBounds().centre())) inSight.push_back(widget);
   });
   return inSight;
+}
+
+bool Game::hasPath(const Node& node, std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  const auto* widget = dynamic_cast<const ui::Widget*>(&node);
+  if (!widget || widget->name() != path.substr(slash + 1)) return false;
+  if (slash == std::string_view::npos) return true;
+  for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+    if (hasPath(*ancestor, path.substr(0, slash))) return true;
+  }
+  return false;
 }
 
 ui::Widget* Game::find(std::string_view path) {

@@ -47,6 +47,7 @@ class Game {
 
   // What is on screen. A path is "NAME" or "ANCESTOR/NAME"; a layout's root is named after its file.
 
+  static bool hasPath(const Node& node, std::string_view path);
   // The widgets that are not hidden and whose centre is in sight, back to front.
   std::vector<ui::Widget*> widgets();
   // The front-most of them with that path, or null.

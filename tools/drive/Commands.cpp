@@ -1,11 +1,13 @@
-#include "Commands.h"
+#include "drive/Commands.h"
 
 #include <fmt/core.h>
 
 #include <charconv>
 #include <sstream>
 
+#include "engine/Time.h"
 #include "pilot/Pilot.h"
+#include "soak/Monkey.h"
 
 namespace zenith {
 namespace {
@@ -50,7 +52,13 @@ void fight(Game& game) {
   if (pilot::fight(game).outcome == Outcome::Open) throw std::runtime_error("the battle does not end");
 }
 
-}  // namespace
+// The clock is part of the seed, so that a second line does not repeat the first.
+void monkey(Game& game, double seconds) {
+  soak::Monkey monkey(game,
+                      game.device.options.seed + static_cast<std::uint32_t>(game.device.clock.unixSeconds()));
+  for (std::int64_t step = 0; static_cast<double>(step) < engine::toSteps(seconds); ++step) monkey.step();
+  monkey.liftFingers();
+}
 
 void runCommand(Game& game, const std::string& line) {
   const Words words = wordsOf(line);
@@ -67,7 +75,30 @@ void runCommand(Game& game, const std::string& line) {
   if (is("list", 0)) return list(game);
   if (is("shot", 1)) return game.shot(words[1]);
   if (is("fight", 0)) return fight(game);
+  if (is("monkey", 1)) return monkey(game, numberOf(words[1]));
   throw std::runtime_error("unknown command");
+}
+
+void requireResources(const Game& game) {
+  if (!game.device.log.faults.empty()) throw std::runtime_error(game.device.log.faults.front());
+}
+
+}  // namespace
+
+void runCommands(const platform::HeadlessOptions& options, std::istream& lines) {
+  Game game(options);
+  requireResources(game);
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    try {
+      ++number;
+      runCommand(game, line);
+      requireResources(game);
+      std::fflush(stdout);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("line {} ({}): {}", number, line, error.what()));
+    }
+  }
 }
 
 }  // namespace zenith

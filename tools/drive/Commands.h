@@ -1,13 +1,14 @@
 // The lines that `drive` understands.
 #pragma once
 
-#include <string>
+#include <iosfwd>
 
 #include "support/Game.h"
 
 namespace zenith {
 
-// Throws when the line is unknown or cannot be carried out. Blank lines and "#" comments do nothing.
-void runCommand(Game& game, const std::string& line);
+// Starts the game and carries out the lines; blank ones and "#" comments do nothing. Throws at a line that is
+// unknown or cannot be carried out, and at a resource fault.
+void runCommands(const platform::HeadlessOptions& options, std::istream& lines);
 
 }  // namespace zenith

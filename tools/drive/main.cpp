@@ -6,7 +6,7 @@
 #include <span>
 #include <sstream>
 
-#include "Commands.h"
+#include "drive/Commands.h"
 #include "support/ParseNumber.h"
 
 namespace {
@@ -43,31 +43,11 @@ platform::HeadlessOptions parseOptions(std::span<char*> arguments) {
   return options;
 }
 
-void requireResources(const zenith::Game& game) {
-  if (!game.device.log.faults.empty()) throw std::runtime_error(game.device.log.faults.front());
-}
-
-void drive(const platform::HeadlessOptions& options) {
-  zenith::Game game(options);
-  requireResources(game);
-  int number = 0;
-  for (std::string line; std::getline(std::cin, line);) {
-    try {
-      ++number;
-      zenith::runCommand(game, line);
-      requireResources(game);
-      std::fflush(stdout);
-    } catch (const std::exception& error) {
-      throw std::runtime_error(fmt::format("line {} ({}): {}", number, line, error.what()));
-    }
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
-    drive(parseOptions(std::span(argv, argc).subspan(1)));
+    zenith::runCommands(parseOptions(std::span(argv, argc).subspan(1)), std::cin);
   } catch (const std::exception& error) {
     std::cerr << "drive: " << error.what() << '\n';
     return 1;

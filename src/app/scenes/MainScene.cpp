@@ -17,6 +17,10 @@ MainScene::MainScene(MyApp& app, const rules::BattlePlan& plan) : Layer(app) {
 
 void MainScene::onEnter() { app.audioUtil.playBGMusic(GAME_SOUND.GAME_BG_0, true); }
 
-void MainScene::onExit() { app.audioUtil.playBGMusic(GAME_SOUND.MENU_BG, true); }
+void MainScene::onExit() {
+  app.audioUtil.playBGMusic(GAME_SOUND.MENU_BG, true);
+  // The battle's textures and the menus' together would take too much memory. The next scene loads its own.
+  stage().resources().purge();
+}
 
 }  // namespace zenith

@@ -4,8 +4,13 @@
 #include "engine/ui/Image.h"
 
 namespace zenith {
+namespace {
 
-SplashScene::SplashScene(MyApp& app) : Layer(app), prompt_(emplace<ui::Image>("res/bg/splashStart.png")) {
+constexpr std::string_view kPromptImage = "res/bg/splashStart.png";
+
+}  // namespace
+
+SplashScene::SplashScene(MyApp& app) : Layer(app), prompt_(emplace<ui::Image>(kPromptImage)) {
   app.audioUtil.playBGMusic(GAME_SOUND.MENU_BG, true);
   add(display.newSprite(GAME_IMAGE.SPLASH_IMAGE, {display.cx, display.height}), -1).setAnchor({0.5f, 1});
   add(display.newSprite(GAME_IMAGE.SPLASH_TITLE, {display.cx, display.cy + 330}));
@@ -18,6 +23,13 @@ SplashScene::SplashScene(MyApp& app) : Layer(app), prompt_(emplace<ui::Image>("r
 
 void SplashScene::onEnter() {
   after(0.5f, [this] { emplace<SheetLoader>(std::vector{GAME_IMAGE.GUIDE_FILE}, [this] { awaitTouch(); }); });
+}
+
+// Its pictures are large, and nothing else shows them.
+void SplashScene::onExit() {
+  for (const std::string_view picture : {GAME_IMAGE.SPLASH_IMAGE, GAME_IMAGE.SPLASH_TITLE, kPromptImage}) {
+    display.removeSpriteFramesWithFile(picture);
+  }
 }
 
 void SplashScene::awaitTouch() {

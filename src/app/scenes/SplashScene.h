@@ -11,6 +11,7 @@ class SplashScene : public Layer {
 
  private:
   void onEnter() override;
+  void onExit() override;
   void awaitTouch();
 
   ui::Widget& prompt_;

@@ -38,7 +38,8 @@ void Widget::setTouchable(bool touchable) {
   setTouchListener({.began = [this](const Touch& touch) { return touchBegan(touch); },
                     .moved = [this](const Touch& touch) { setPressed(isHit(touch.position) && isLive()); },
                     .ended = [this](const Touch& touch) { touchEnded(touch); },
-                    .cancelled = [this](const Touch&) { setPressed(false); }});
+                    .cancelled = [this](const Touch&) { setPressed(false); },
+                    .covers = [this](Vec2 point) { return touchable_ && isHit(point); }});
 }
 
 void Widget::onTap(std::function<void()> handler) {

@@ -155,5 +155,21 @@ TEST_F(WidgetsTest, ALabelWrapsBetweenWordsShrinksToFitAndReportsAMissingGlyph) 
   EXPECT_THAT(device.log.faults, ElementsAre(testing::HasSubstr("no glyph for \"b\"")));
 }
 
+TEST_F(WidgetsTest, AHeldButtonDoesNotActFromUnderWhatHasCoveredIt) {
+  load(R"({"name": "key", "style": "key", "pos": [100, 100]})").get("key").onTap([this] {
+    taps.push_back(0);
+  });
+  for (const float coverX : {100.f, 400.f}) {
+    stage.touchDown({1, {100, 100}});
+    auto& cover = scene().emplace<Widget>();
+    cover.setSize({200, 200});
+    cover.setPosition({coverX, 100});
+    cover.setTouchable(true);
+    stage.touchUp({1, {100, 100}});
+    EXPECT_EQ(taps.size(), coverX == 100 ? 0 : 1);
+    cover.removeFromParent();
+  }
+}
+
 }  // namespace
 }  // namespace ui

@@ -16,7 +16,8 @@ GuideLayer::GuideLayer(MyApp& app)
   arrow.setScale(0.8f);
   arrow.runAction(act::forever(act::sequence({act::moveBy(0.3f, {0, 30}), act::moveBy(0.3f, {0, -30})})));
 
-  setTouchListener({.began = [this](const engine::Touch& touch) { return touched(touch.position); }});
+  setTouchListener({.began = [this](const engine::Touch& touch) { return touched(touch.position); },
+                    .covers = [this](Vec2 point) { return covers(point); }});
 }
 
 void GuideLayer::showGuideLayer(Vec2 pos, Size size, std::function<void()> handler) {
@@ -28,8 +29,10 @@ void GuideLayer::showGuideLayer(Vec2 pos, Size size, std::function<void()> handl
   if (handler) handler_ = std::move(handler);
 }
 
+bool GuideLayer::covers(Vec2 point) const { return !target_.contains(toWorld().unapply(point)); }
+
 engine::Claim GuideLayer::touched(Vec2 point) {
-  if (!target_.contains(toWorld().unapply(point))) return engine::Claim::Swallow;
+  if (covers(point)) return engine::Claim::Swallow;
   if (const auto handler = std::exchange(handler_, nullptr)) handler();
   return engine::Claim::Ignore;
 }

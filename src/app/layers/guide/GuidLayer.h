@@ -16,6 +16,7 @@ class GuideLayer : public Layer {
   const Rect& target() const { return target_; }
 
  private:
+  bool covers(Vec2 point) const;
   engine::Claim touched(Vec2 point);
 
   Sprite& frame_;

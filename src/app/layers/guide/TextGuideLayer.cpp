@@ -33,7 +33,8 @@ TextGuideLayer::TextGuideLayer(MyApp& app)
                     .ended =
                         [this](const engine::Touch&) {
                           if (const auto handler = std::exchange(handler_, nullptr)) handler();
-                        }});
+                        },
+                    .covers = [](Vec2) { return true; }});
 }
 
 void TextGuideLayer::showTextGuideLayer(std::string_view text, Vec2 pos, Size size,

@@ -155,7 +155,7 @@ TEST_F(TipsTest, NoTipCoversTheReviveOffer) {
   EXPECT_TRUE(tip::isUnseen(store(), tip::kSteering)) << "the death dropped it for this battle";
 }
 
-TEST_F(TipsTest, AnOfferOpenedUnderATipCanBeAnswered) {
+TEST_F(TipsTest, AButtonHeldWhileATipComesOpensNothingUnderIt) {
   forget({tip::kShield});
   profile().increaseBoomNum(-3);
   setDiamonds(100);
@@ -165,7 +165,7 @@ TEST_F(TipsTest, AnOfferOpenedUnderATipCanBeAnswered) {
   readAndClose(kShieldText);
   stage().touchUp(held);
   wait(kPopupSeconds);
-  tap(kDecline);
+  EXPECT_FALSE(has(kDecline));
   followArrowTo(kShield);
 }
 

@@ -122,5 +122,16 @@ TEST_P(HomeTutorialTest, TheQuitDialogPutsTheTutorialAsideUntilItIsCancelled) {
   EXPECT_TRUE(pointsAt("btn_weapon"));
 }
 
+TEST_P(HomeTutorialTest, ASecondFingerOpensNoListUnderAHighlight) {
+  restartAt(Step::Done);
+  setStep(Step::Advance);
+  const engine::Touch held{1, get("btn_task").worldBounds().centre()};
+  stage().touchDown(held);
+  tap("btn_mission");
+  stage().touchUp(held);
+  EXPECT_TRUE(pointsAt("Image_8_1"));
+  EXPECT_FALSE(has("renwu"));
+}
+
 }  // namespace
 }  // namespace zenith
