@@ -153,7 +153,7 @@ inline constexpr struct GameGuideTexts {
   std::string_view TEXT_1 =
       "Welcome to Zenith Wing, pilot!\nRaiders are closing in, and your fighter is ready to fly.\n"
       "Let's get you airborne.";
-  std::string_view TEXT_3 = "Drag to steer. The guns fire by themselves. Keep your core out of harm's way!";
+  std::string_view TEXT_3 = "Drag to steer. The guns fire by themselves. Keep the core out of danger!";
   std::string_view TEXT_4 =
       "Well done! Every level makes your gear stronger. Now let's try it out in battle.";
   std::string_view TEXT_5 = "To the hangar, pilot! Let's see how gear advances.";
@@ -161,10 +161,10 @@ inline constexpr struct GameGuideTexts {
       "A piece at its max level can advance. It gains a star and room for 20 more levels.";
   std::string_view TEXT_7 = "Advancing takes coins, three materials and a spare copy. Let's hunt for one!";
   std::string_view TEXT_8 = "A fine find!\nLet's head home and fit it.";
-  std::string_view TEXT_9 = "Tap Equip to fit a piece.\nThat's all, pilot. Good hunting!";
+  std::string_view TEXT_9 = "Tap Equip to fit a piece.\nGood hunting, pilot!";
   std::string_view TEXT_10 = "Tap to continue";
   std::string_view TEXT_11 =
-      "Overdrive! At full firepower, each further power-up sends your guns wild for a few seconds.";
+      "Overdrive! At full firepower, each further power-up sends your guns wild for a while.";
   std::string_view TEXT_12 =
       "Heavy fire ahead! Raise your shield. It blocks every hit, then bursts and clears the enemy's shots.";
   std::string_view TEXT_13 =

@@ -21,7 +21,7 @@ constexpr float kRowHeight = 115.2f;
 constexpr float kTileY = 76;
 constexpr float kTileScale = 0.8f;
 constexpr float kIconScale = 0.8f;
-constexpr Size kNameRoom{110, 44};
+constexpr Size kNameRoom{120, 45};
 
 constexpr float kPraiseDelaySeconds = 2;
 
@@ -116,7 +116,7 @@ void ConsolidateLayer::addCell(ui::Widget& row, std::size_t index) {
   const ItemInfo item = food_.infoOf(index);
   auto& cell = row.emplace<ui::Widget>();
   cell.setName(food_[index].uuid);
-  cell.setPosition({row.size().width / kColumns * (static_cast<float>(index % kColumns) + 0.5f), kTileY});
+  cell.setPosition({row.size().width / kColumns * (static_cast<float>(index % kColumns) + 0.45f), kTileY});
 
   auto& box = cell.emplace<ui::CheckBox>();
   box.setName("CheckBox");
@@ -129,6 +129,7 @@ void ConsolidateLayer::addCell(ui::Widget& row, std::size_t index) {
   auto& name = cell.emplace<ui::Label>(rules::addLineFeedToStrBySize(item.name, item.isEquipment() ? 9 : 15),
                                        ui::kSystemFont, 20);
   name.setName("Label");
+  name.setWrapWidth(kNameRoom.width);
   name.setFitSize(kNameRoom);
   name.setAlign(ui::Align::Left);
   name.setAnchor({0, 1});

@@ -40,7 +40,7 @@ constexpr Side kAfter{.name = "Label_14",
 constexpr std::string_view kSpareCell = "Image_27_0";
 constexpr std::array<std::string_view, 3> kMaterialCells{"Image_27_1", "Image_27_2", "Image_27"};
 constexpr Color kMissingTint{50, 50, 50};
-constexpr float kStarSpacing = 27;
+constexpr float kStarSpacing = 28;  // That of the sockets behind them.
 
 void showSide(ui::Widget& root, const Side& side, int equipmentId, int level) {
   const ItemInfo piece = itemInfoOf(equipmentId, level);

@@ -143,7 +143,7 @@ Chapter stormFront() {
             snake(Wasp) + spearhead(Bomber), solo(Gunship) + lattice(Hornet)}},
           {18,
            "Thunderhead",
-           "Elite frigates are riding the storm. They drop walls of blades, but every wall has a gap.",
+           "Elite frigates are riding the storm. Every wall of blades they drop has a gap.",
            {chalice(Drone) + stairs(Comet), solo(Frigate) + jaws(Dart), trio(Spinner) + flip(file(Wasp)),
             wings(Bomber) + saltire(Dart), pair(Frigate) + lanes(Comet), echelon(Hornet), phalanx(Raider),
             rain(Comet) + convoy(Skimmer), guards(Sniper) + solo(Gunship), gate(Mine) + funnel(Hornet),
