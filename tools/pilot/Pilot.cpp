@@ -105,9 +105,7 @@ FightReport fight(Game& game, const Skill& skill) {
   FightReport report;
   int ticks = 0;
   for (; !field.hasEnded() && ticks < kMostTicks; ++ticks) {
-    const double lifeBefore = field.fighter.hp();
     pilot.step();
-    report.hits += field.fighter.hp() < lifeBefore ? 1 : 0;
     report.peakBullets = std::max(report.peakBullets,
                                   field.enemyBulletLayer.childCount() + field.playerBulletLayer.childCount());
   }

@@ -40,7 +40,6 @@ struct FightReport {
   Outcome outcome = Outcome::Open;  // Still open when the time ran out.
   double seconds = 0;               // Until the outcome.
   double lifePercent = 0;
-  int hits = 0;
   int peakBullets = 0;  // The enemies' and the fighter's together.
 };
 

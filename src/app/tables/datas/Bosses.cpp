@@ -29,7 +29,7 @@ std::vector<BossPlan> scorpios() {
        100001,
        "Lv35 Warden - Scorpio",
        0.9F,
-       {form(32, 65, {core(scissors()), outer(machineGun()), nose(whip()), inner(trident())})}},
+       {form(32, 50, {core(scissors()), outer(machineGun()), nose(whip()), inner(trident())})}},
       {46,
        100002,
        "Lv65 Frost Sting - Scorpio",
