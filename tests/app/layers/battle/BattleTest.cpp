@@ -34,6 +34,11 @@ void BattleTest::startLevel(int level, int enemyPower) {
 }
 
 void BattleTest::start(std::vector<Wave> waves, rules::DropAssignment drops) {
+  // A battle's end empties the caches, so it must come before the next one is loaded.
+  if (isInBattle()) {
+    app().enterIndexScene();
+    waitUntil([this] { return !isInBattle() && !stage().isChangingScene(); });
+  }
   const rules::BattlePlan plan{.script = {.waves = std::move(waves)}, .drops = std::move(drops)};
   preloadBattle(app(), plan.script);
   stage().showScene(std::make_unique<MainScene>(app(), plan), 0);
