@@ -50,6 +50,11 @@ void BattleTest::waitForBattle() {
   director_ = *findNode<MainLayer>();
 }
 
+const Battlefield& BattleTest::field() const {
+  if (!director_) throw std::logic_error("no battle is running");
+  return director_->field();
+}
+
 void BattleTest::equipTheBest() {
   for (const auto& [slot, id] :
        {std::pair{Slot::Body, 9}, {Slot::Weapon, 15}, {Slot::Wingman, 27}, {Slot::Armor, 30}}) {

@@ -1,4 +1,5 @@
-// The base of the battle's tests. They fight waves of their own, whose factors make the enemies' figures moot.
+// The base of the battle's tests. They fight waves of their own, whose factors make the enemies' figures
+// moot.
 #pragma once
 
 #include "app/layers/battle/MainLayer.h"
@@ -33,14 +34,17 @@ class BattleTest : public GameTest {
   // Its bullets do no harm.
   static Wave waveOf(std::vector<WaveSpawn> spawns, double hpFactor = kFrail);
   static Wave endlessCalm() { return waveOf({{.positionID = 12, .time = kNever, .enemyID = gunner()}}); }
-  static Wave bossWave(int boss, double hpFactor) { return waveOf({{.positionID = 12, .enemyID = boss}}, hpFactor); }
+  static Wave bossWave(int boss, double hpFactor) {
+    return waveOf({{.positionID = 12, .enemyID = boss}}, hpFactor);
+  }
 
   // Both return as soon as the battle takes input.
   void startLevel(int level, int enemyPower);
   void start(std::vector<Wave> waves, rules::DropAssignment drops = {});
   void equipTheBest();
 
-  const Battlefield& field() const { return director_->field(); }
+  // Throws once the battle has been left.
+  const Battlefield& field() const;
   Player& fighter() const { return field().fighter; }
   bool isInBattle() const { return static_cast<bool>(director_); }
   Enemy& firstEnemy() const { return *field().enemies().begin(); }
