@@ -29,7 +29,8 @@ double valueAt(std::span<const Knot> curve, int level) {
 
 constexpr double kBestPower = 39800;  // four pieces at level 100
 
-// The last levels' figures are out of any equipment's reach, and their enemies are lighter to make up for it.
+// The last levels' figures are far out of any equipment's reach, so that the gap in power tilts them alike
+// for every player, and their enemies are lighter to make up for it.
 constexpr auto kEnemyPower = std::to_array<Knot>({{1, 1500},
                                                   {3, 1800},
                                                   {4, 2000},
