@@ -15,6 +15,14 @@ std::vector<Node*> TouchRouter::listenersAt(Node& scene, Vec2 point) {
   return listeners;
 }
 
+const Node* TouchRouter::coverAt(Node& scene, Vec2 point) {
+  for (const Node* node : listenersAt(scene, point)) {
+    const auto listener = node->touchListener();
+    if (listener->covers && listener->covers(point)) return node;
+  }
+  return nullptr;
+}
+
 void TouchRouter::begin(Node& scene, const Touch& touch) {
   cancel(touch.finger);  // In case its lifting was never reported.
 
@@ -45,10 +53,7 @@ void TouchRouter::move(const Touch& touch) {
 void TouchRouter::end(Node& scene, const Touch& touch) {
   track(touch);
   const std::vector<Node*> listeners = listenersAt(scene, touch.position);
-  const auto cover = std::find_if(listeners.begin(), listeners.end(), [&](const Node* node) {
-    const auto listener = node->touchListener();
-    return listener->covers && listener->covers(touch.position);
-  });
+  const auto cover = std::find(listeners.begin(), listeners.end(), coverAt(scene, touch.position));
   const auto isCovered = [&](const Following& following) {
     return following.lastTouch.finger == touch.finger &&
            std::find(cover + 1, listeners.end(), following.node.get()) != listeners.end();

@@ -9,6 +9,9 @@ namespace engine {
 
 class TouchRouter {
  public:
+  // The front-most node that covers the point, or null.
+  static const Node* coverAt(Node& scene, Vec2 point);
+
   void begin(Node& scene, const Touch& touch);
   void move(const Touch& touch);
   void end(Node& scene, const Touch& touch);

@@ -17,6 +17,14 @@ Overlay& addOverlay(MyApp& app, Node& owner, int z, int tag) {
   return overlay;
 }
 
+// Whether a dialog or list from elsewhere, such as the top bar's, lies over a screen's control.
+bool isHidden(MyApp& app, const Node& owner, const Rect& target) {
+  const Node* cover = engine::TouchRouter::coverAt(app.scene(), target.centre());
+  const bool isOwnOverlay =
+      dynamic_cast<const GuideLayer*>(cover) || dynamic_cast<const TextGuideLayer*>(cover);
+  return cover && !isOwnOverlay && !cover->isDescendantOf(owner);
+}
+
 }  // namespace
 
 Step currentStep(const MyApp& app, Step whenMissing) {
@@ -33,6 +41,9 @@ void advanceTo(MyApp& app, Step step) {
 Handle<> pointAt(MyApp& app, Node& owner, const Rect& target, int tag, int z) {
   auto& highlight = addOverlay<GuideLayer>(app, owner, z, tag);
   highlight.showGuideLayer(target.centre(), target.size());
+  // A page can change under an open dialog, which could then be neither answered nor passed.
+  highlight.setUpdate(
+      [&app, &owner, &highlight, target] { highlight.setVisible(!isHidden(app, owner, target)); });
   return highlight;
 }
 

@@ -22,7 +22,8 @@ void setStep(MyApp& app, Step step);
 // Stores the step and flushes the store.
 void advanceTo(MyApp& app, Step step);
 
-// Highlights a rectangle of the screen, or a control, until the highlight or `owner` is removed.
+// Highlights a rectangle of the screen, or a control, until the highlight or `owner` is removed. It stands
+// aside while something from outside `owner` covers the target.
 Handle<> pointAt(MyApp& app, Node& owner, const Rect& target, int tag = engine::kNoTag, int z = kZ);
 Handle<> pointAt(MyApp& app, Node& owner, const Node& control, int tag = engine::kNoTag, int z = kZ);
 

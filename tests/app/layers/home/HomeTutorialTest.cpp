@@ -133,5 +133,16 @@ TEST_P(HomeTutorialTest, ASecondFingerOpensNoListUnderAHighlight) {
   EXPECT_FALSE(has("renwu"));
 }
 
+TEST_P(HomeTutorialTest, AHighlightWaitsForADialogUnderWhichThePageChanged) {
+  restartAt(Step::Advance);
+  app().enterConsolidateScene(Slot::Body);
+  tapAndSettle("btn_addvits");
+  back();
+  step();
+  EXPECT_FALSE(isGuided());
+  tapAndSettle("xingxingshubuzu/Button_1");
+  EXPECT_TRUE(pointsAt("btn_weapon"));
+}
+
 }  // namespace
 }  // namespace zenith
