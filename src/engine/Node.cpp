@@ -125,7 +125,7 @@ void Node::markRemoved() {
 
 void Node::runExitHandlers() {
   const bool wasRunning = std::exchange(running_, false);
-  // NOLINTNEXTLINE(modernize-loop-convert): a handler may add children.
+  // By index, since a handler may add children.
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->runExitHandlers();
   if (wasRunning) onExit();
   if (!behaviour_) return;

@@ -189,7 +189,7 @@ template <class T = Node>
 class Handle {
  public:
   Handle() = default;
-  Handle(T& node) : node_(&node), present_(node.presence()) {}  // NOLINT(google-explicit-constructor)
+  Handle(T& node) : node_(&node), present_(node.presence()) {}
 
   T* get() const { return present_ && *present_ ? node_ : nullptr; }
   T* operator->() const { return get(); }

@@ -24,7 +24,7 @@ TEST_F(ResourcesTest, ASheetArrivesFromTheBackgroundAndItsTextureLastsAsLongAsIt
   step();
   ASSERT_TRUE(done);
 
-  Sprite& sprite = scene().emplace<Sprite>("a.png");
+  auto& sprite = scene().emplace<Sprite>("a.png");
   sprite.setPosition({100, 100});
   resources.purge();
   EXPECT_FALSE(resources.findFrame("a.png"));
@@ -37,7 +37,7 @@ TEST_F(ResourcesTest, ASheetArrivesFromTheBackgroundAndItsTextureLastsAsLongAsIt
 
 TEST_F(ResourcesTest, ACutSpriteShowsTheBottomOfItsFrame) {
   resources.addSheet("res/sheet");
-  Sprite& sprite = scene().emplace<Sprite>("b.png");
+  auto& sprite = scene().emplace<Sprite>("b.png");
   sprite.cut({0, 0, 16, 4});
   EXPECT_EQ(sprite.size(), (Size{16, 4}));
   EXPECT_EQ(picture().quads().at(0).corners[0].uv, (Vec2{0, 1}));

@@ -1,4 +1,5 @@
 // The baked files themselves: no picture is blank and no sound is silent.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -47,7 +48,7 @@ class BakedContentTest : public testing::Test {
     std::vector<std::string> files = bakedPaths(device, ending);
     EXPECT_FALSE(files.empty()) << ending;
     for (std::string& file : files) {
-      file = device.options.resourceFolder + "/" + std::string(engine::Resources::stemOf(file)) + ending;
+      file = fmt::format("{}/{}{}", device.options.resourceFolder, engine::Resources::stemOf(file), ending);
     }
     return files;
   }

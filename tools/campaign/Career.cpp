@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 #include <stdexcept>
 
 #include "app/rules/Attack.h"
@@ -12,7 +11,7 @@
 namespace zenith::campaign {
 namespace {
 
-constexpr std::int64_t kSecondsToFullStamina = kMaxEnergy * 5 * 60;
+constexpr std::int64_t kSecondsToFullStamina = std::int64_t{kMaxEnergy} * 5 * 60;
 // After so many battles spent on growing, the player tries the new level whatever its briefing says.
 constexpr int kPatience = 3;
 // A loss costs nothing, so it is worth another try.
@@ -74,8 +73,9 @@ int Career::chooseLevel() {
 
 // Of those, the earliest, which is the easiest by now.
 int Career::levelWithFewestStars() {
-  const auto starsOf = [this](int level) { return game_.profile().findLevel(level)->star; };
-  return std::ranges::min(std::views::iota(1, cleared_ + 1), {}, starsOf);
+  const auto first = game_.profile().getLevels().begin();
+  return 1 +
+         static_cast<int>(std::ranges::min_element(first, first + cleared_, {}, &LevelRecord::star) - first);
 }
 
 // Of the cleared levels that are open today and no longer a risk.

@@ -1,7 +1,6 @@
 #include "soak/Controls.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "app/layers/battle/MainLayer.h"
 #include "app/layers/guide/GuidLayer.h"
@@ -45,7 +44,8 @@ std::vector<Control> controlsInReach(Game& game) {
       controls.push_back(control);
     }
   };
-  for (const Node* node : std::views::reverse(shown)) {
+  std::ranges::reverse(shown);
+  for (const Node* node : shown) {
     if (const auto* widget = dynamic_cast<const ui::Widget*>(node)) {
       const Rect box = widget->worldBounds();
       if (invitesATouch(*widget) && widget->clipRect().contains(box.centre())) offer({widget, box.centre()});

@@ -109,8 +109,10 @@ void Monkey::lift(int finger) {
 // The less worn of two, or the top bar and the close buttons would keep it out of the deeper screens.
 Vec2 Monkey::chooseControl(const std::vector<Control>& controls) {
   const auto any = [&] { return controls[random_.between(0, static_cast<int>(controls.size()) - 1)]; };
-  const Control chosen =
-      std::ranges::min({any(), any()}, {}, [this](const Control& each) { return timesChosen_[keyOf(each)]; });
+  const Control first = any();
+  const Control second = any();
+  const Control& chosen =
+      std::ranges::min(first, second, {}, [this](const Control& each) { return timesChosen_[keyOf(each)]; });
   ++timesChosen_[keyOf(chosen)];
   return chosen.point;
 }

@@ -32,7 +32,7 @@ std::vector<ItemId> rollDrops(const LevelInfo& level, engine::Random& random) {
   for (const DropEntry& entry : level.prop) {
     if (entry.propProbability > random.fraction()) drops.push_back(entry.propID);
   }
-  std::ranges::stable_partition(drops, isEquipment);
+  std::stable_partition(drops.begin(), drops.end(), isEquipment);
   if (std::ssize(drops) > level.leaveLimit) drops.resize(level.leaveLimit);
   sortByQuality(drops);
   return drops;

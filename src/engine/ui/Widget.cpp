@@ -80,20 +80,8 @@ Claim Widget::touchBegan(const Touch& touch) {
   return Claim::Swallow;
 }
 
-bool Widget::isCoveredAt(Vec2 screenPoint) const {
-  const Widget* frontMost = this;
-  stage().scene()->forEachShown([&](Node& node) {
-    const auto* widget = dynamic_cast<const Widget*>(&node);
-    if (widget && widget->touchable_ && widget->isHit(screenPoint) &&
-        widget->clipRect().contains(screenPoint)) {
-      frontMost = widget;
-    }
-  });
-  return frontMost != this;
-}
-
 void Widget::touchEnded(const Touch& touch) {
-  const bool isTap = pressed_ && isHit(touch.position) && isLive() && !isCoveredAt(touch.position);
+  const bool isTap = pressed_ && isHit(touch.position) && isLive();
   setPressed(false);
   if (isTap) tapped();
 }

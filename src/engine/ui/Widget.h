@@ -58,7 +58,6 @@ class Widget : public engine::Node {
  private:
   engine::Claim touchBegan(const engine::Touch& touch);
   void touchEnded(const engine::Touch& touch);
-  bool isCoveredAt(Vec2 screenPoint) const;
   void setPressed(bool pressed);
   void reportMissing(std::string_view path, Widget& standIn) const;
 

@@ -132,6 +132,7 @@ TEST(EnemyFire, AnArmamentsAttacksTakeTurnsAndStayInStep) {
   const auto launchers = armament.launchers({.hit = 200, .bulletSpeed = 1.25, .tempo = 2});
 
   std::vector<std::pair<int, int>> timing;
+  timing.reserve(launchers.size());
   for (const Launcher& launcher : launchers)
     timing.emplace_back(firstShotTick(launcher), cycleTicks(launcher));
   EXPECT_THAT(timing, ElementsAre(Pair(40, 120), Pair(45, 120), Pair(110, 120)));

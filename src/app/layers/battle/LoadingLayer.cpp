@@ -68,11 +68,7 @@ void preloadOverlays(MyApp& app) {
 LoadingLayer::LoadingLayer(MyApp& app, int level, int enemyPower) : Layer(app) {
   emplace<LoadingAnimation>(LoadingAnimation::Moments{
       .opened = [&app, level] { preloadBattle(app, dataLevel::getLevel(level).value()); },
-      .closed =
-          [&app, level, enemyPower] {
-            // The host may have sent the game back to its splash screen meanwhile.
-            if (!app.stage.isChangingScene()) app.enterMainScene(level, enemyPower);
-          }});
+      .closed = [&app, level, enemyPower] { app.enterMainScene(level, enemyPower); }});
 }
 
 void preloadBattle(MyApp& app, const LevelScript& script) {
