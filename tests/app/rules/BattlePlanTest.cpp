@@ -55,7 +55,9 @@ TEST(BattlePlanTest, TheTimeAloneDecidesTheDrops) {
 TEST(DropPlanTest, PortionsGoRoundTheQuartersFromTheLast) {
   for (std::uint32_t seed = 1; seed <= 50; ++seed) {
     engine::Random random(seed);
-    const auto among = [](int first, int last) { return testing::Field(&Portion::enemy, AllOf(Ge(first), Le(last))); };
+    const auto among = [](int first, int last) {
+      return testing::Field(&Portion::enemy, AllOf(Ge(first), Le(last)));
+    };
     const auto portions = spreadPickups({.num = 13, .min = 3, .max = 3}, 10, random);
     ASSERT_THAT(portions, ElementsAre(among(8, 10), among(6, 7), among(3, 5), among(1, 2), among(8, 10)));
     EXPECT_NE(portions.front().enemy, portions.back().enemy);

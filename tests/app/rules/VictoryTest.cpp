@@ -20,7 +20,9 @@ constexpr ItemId kStarterBody = itemIdOfEquipment(1);
 
 class VictoryTest : public testing::Test {
  protected:
-  Spoils win(int level, double life) { return grantVictory(run.user, {.hp = life, .num = 70, .id = level}, random); }
+  Spoils win(int level, double life) {
+    return grantVictory(run.user, {.hp = life, .num = 70, .id = level}, random);
+  }
 
   platform::MemoryFiles files;
   test::ProfileRun run{files};

@@ -29,7 +29,7 @@ class Spawner {
   Battlefield& field_;
   std::function<void()> bossArrived_;
   std::vector<Wave> levelconfig_;  // A row is taken out when its time comes.
-  double powerofplayer_;     // Weak fighters take more damage from bullets.
+  double powerofplayer_;           // Weak fighters take more damage from bullets.
   std::size_t levelconfigindex_ = 0;
   int enemyshowtick_ = 0;
   int enemycount_ = 1;
