@@ -126,6 +126,7 @@ class Stopwatch {
 int main(int argc, char** argv) {
   try {
     if (argc != 3) throw std::runtime_error(std::string(zenith::kUsage));
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // Waiting for the display would hide what a frame costs.
     zenith::Stopwatch stopwatch(argv[1]);
     if (std::string_view(argv[2]) == "--memory") {
       stopwatch.measureMemory();

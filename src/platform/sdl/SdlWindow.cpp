@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <stdexcept>
@@ -60,6 +63,14 @@ void startVideo() {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
+// Pictures come and go with every battle. Left to itself, glibc soon takes blocks of their size from its
+// heap, which then never shrinks.
+void keepPicturesOffTheHeap() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
+}
+
 float fittingScale(Size content, Size room) {
   return std::min(room.width / content.width, room.height / content.height);
 }
@@ -81,6 +92,7 @@ SDL_Rect pixelRect(const engine::Rect& rect) {
 }  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, Size screen) : screen_(screen) {
+  keepPicturesOffTheHeap();
   startVideo();
   const Size size = largestWindow(screen);
   // Asking for OpenGL at once spares SDL making the window a second time for its renderer.
