@@ -19,7 +19,7 @@ class ResourcesTest : public StageTest {
 
 TEST_F(ResourcesTest, ASheetArrivesFromTheBackgroundAndItsTextureLastsAsLongAsItsSprites) {
   bool done = false;
-  resources.addSheetInBackground("res/sheet.plist", [&] { done = true; });
+  resources.addSheetInBackground("res/sheet.json", [&] { done = true; });
   EXPECT_FALSE(resources.findFrame("a.png"));
   step();
   ASSERT_TRUE(done);
