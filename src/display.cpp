@@ -39,8 +39,9 @@ std::unique_ptr<Sprite> Display::newSprite(std::string_view filename, Vec2 posit
 
 engine::FrameRef Display::newSpriteFrame(std::string_view frameName) const {
   engine::FrameRef frame = stage.resources().findFrame(frameName);
-  if (!frame)
+  if (!frame) {
     stage.resources().reportFault(fmt::format("display.newSpriteFrame() - invalid frameName {}", frameName));
+  }
   return frame;
 }
 

@@ -110,8 +110,9 @@ class Baker {
     const Kind& kind = *kindOf(path);
     const Source source{path, stemOf(path), sources_.read(path)};
     Stamp stamp = stamps_.find(path).value_or(Stamp{});
-    if (!std::ranges::all_of(stamp.files, [this](const std::string& file) { return output_.has(file); }))
+    if (!std::ranges::all_of(stamp.files, [this](const std::string& file) { return output_.has(file); })) {
       stamp = {};
+    }
 
     const std::string inputs = Digest(sharedDigest_).add(kind.version).add(source.text).text();
     if (stamp.inputs == inputs) return;

@@ -34,8 +34,9 @@ void Canvas::drawSvg(std::string_view svg) {
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
       g_object_unref);
-  if (!handle || !rsvg_handle_render_document(handle.get(), context(), &viewport, &error))
+  if (!handle || !rsvg_handle_render_document(handle.get(), context(), &viewport, &error)) {
     fail("{}", error->message);
+  }
 }
 
 Bitmap Canvas::toBitmap() const {

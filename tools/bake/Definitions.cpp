@@ -105,8 +105,9 @@ Element Definitions::neededBy(const Element& content, const Variables& variables
   Links links;
   links.add(content);
   for (const Definition& style : styles_) {
-    for (Element& sheet : instances(style, variables))
+    for (Element& sheet : instances(style, variables)) {
       links.add(defs.children.emplace_back(std::move(sheet)));
+    }
   }
 
   const std::set<std::string> inContent = links.defined;

@@ -33,8 +33,9 @@ std::vector<Variables> frameVariables(const Element& element) {
 
 int pixels(double points, double density) {
   const double count = std::round(points * density);
-  if (count < 1 || count > kLargestTexture)
+  if (count < 1 || count > kLargestTexture) {
     fail("a side of {} pixels is not from 1 to {}", count, kLargestTexture);
+  }
   return static_cast<int>(count);
 }
 

@@ -25,8 +25,9 @@ std::string installedFile(const std::string& family, const std::string& style) {
   std::vector<std::string> files;
   for (FcPattern* font : std::span(found->fonts, found->nfont)) {
     FcChar8* file = nullptr;
-    if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch)
+    if (FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) {
       files.emplace_back(reinterpret_cast<char*>(file));
+    }
   }
   if (files.empty()) fail("the typeface {} {} is not installed", family, style);
   return std::ranges::min(files);  // the same one every time

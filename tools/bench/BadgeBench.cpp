@@ -10,8 +10,9 @@ namespace {
 
 void badgeCount(benchmark::State& state) {
   Game game;
-  for (int piece = 0; piece < state.range(0); ++piece)
+  for (int piece = 0; piece < state.range(0); ++piece) {
     game.profile().gift_addEquipment(1 + piece % kEquipmentCount);
+  }
   for ([[maybe_unused]] auto frame : state) benchmark::DoNotOptimize(rules::getIconNum(game.profile()));
 }
 

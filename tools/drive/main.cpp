@@ -38,8 +38,9 @@ platform::HeadlessOptions parseOptions(std::span<char*> arguments) {
       break;
     }
   }
-  if (!arguments.empty() || options.home.empty() || options.height < 1)
+  if (!arguments.empty() || options.home.empty() || options.height < 1) {
     throw std::runtime_error(std::string(kUsage));
+  }
   return options;
 }
 

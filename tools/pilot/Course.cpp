@@ -136,8 +136,9 @@ class Navigator {
     const float ceiling = screen_.height * (view_.enemies.empty() ? 0.7f : 0.5f);
     if (const auto powerUp = nearestBelow(view_.powerUps, ceiling)) return *powerUp;
     if (const auto target = nearestTarget()) return {*target, kHomeHeight};
-    if (const auto gem = nearestBelow(view_.gems, screen_.height))
+    if (const auto gem = nearestBelow(view_.gems, screen_.height)) {
       return {gem->x, std::min(gem->y, ceiling / 2)};
+    }
     return {screen_.width / 2, kHomeHeight};
   }
 

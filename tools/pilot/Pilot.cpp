@@ -75,8 +75,9 @@ Vec2 Pilot::reckonPosition(const View& view) const {
 // Supplies are dear, so they are kept for when the battle might be lost.
 void Pilot::useSupplyIfNeeded(const View& view) {
   if (!skill_.usesSupplies || ticks_ < nextSupplyTick_ || view.isShielded) return;
-  if (view.lifePercent > kLowLifePercent || (!course_.isCornered && view.bullets.size() < kManyBullets))
+  if (view.lifePercent > kLowLifePercent || (!course_.isCornered && view.bullets.size() < kManyBullets)) {
     return;
+  }
   nextSupplyTick_ = ticks_ + kTicksBetweenSupplies;
   for (const std::string button : {"battle_hud/Button_2", "battle_hud/Button_1"}) {
     if (game_.has(button) && game_.text(button + "/Label_2") != "0") return hand_.tap(button);

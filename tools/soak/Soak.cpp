@@ -79,8 +79,9 @@ void Soak::interfere() {
   const int interval = wasInFlight_ ? kInterruptionIntervalInFlight : kInterruptionInterval;
   if (isDue(interval)) game_.app().OnMemoryWarning();
   if (isDue(interval)) game_.restart();
-  if (isDue(kClockJumpInterval))
+  if (isDue(kClockJumpInterval)) {
     game_.device.clock.skip(random_.between(-kSecondsInADay, 2 * kSecondsInADay));
+  }
   if (wasInFlight_ && isDue(kPilotInterval)) letPilotDecideBattle();
 }
 
@@ -91,8 +92,9 @@ void Soak::letPilotDecideBattle() {
   if (!isInFlight(game_)) return;
   pilot::Pilot pilot(game_);
   const Battlefield& field = pilot.field();
-  for (int step = 0; step < kMostSteps && field.fighter.isFlying() && !field.isenemyover; ++step)
+  for (int step = 0; step < kMostSteps && field.fighter.isFlying() && !field.isenemyover; ++step) {
     pilot.step();
+  }
 }
 
 void Soak::glance() {

@@ -65,8 +65,9 @@ void addEcho(Signal& mix, const Signal& send, double seconds, double feedback) {
 void addReverb(Signal& mix, const Signal& send, double seconds) {
   std::array diffusers{Delay(149), Delay(211), Delay(379), Delay(563)};
   std::vector<Path> paths;
-  for (const int frames : {1123, 1429, 1693, 2039, 2381, 2767, 3163, 3671})
+  for (const int frames : {1123, 1429, 1693, 2039, 2381, 2767, 3163, 3671}) {
     paths.emplace_back(frames, seconds);
+  }
   const auto count = static_cast<double>(paths.size());
   OnePole rumble(220);
 

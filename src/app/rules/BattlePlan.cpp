@@ -30,8 +30,9 @@ std::uint32_t battleSeed(std::int64_t unixSeconds) {
 
 BattlePlan planBattle(int level, int enemyPower, std::int64_t unixSeconds, engine::Random& random) {
   BattlePlan plan{.level = level, .enemyPower = enemyPower, .script = dataLevel::getLevel(level).value()};
-  if (const auto special = dataLevel::getSpecialWave(level))
+  if (const auto special = dataLevel::getSpecialWave(level)) {
     insertSpecialWaves(plan.script, *special, random);
+  }
   random.reseed(battleSeed(unixSeconds));
   plan.drops = planDrops(dataLevel::getLevelLeave(level).value(), enemyCountOf(plan.script), random);
   return plan;

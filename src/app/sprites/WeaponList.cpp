@@ -10,8 +10,9 @@ namespace {
 engine::AnimationRef lookOf(const BulletType& type, engine::Resources& resources) {
   constexpr float kSecondsPerFrame = 0.1f;
   const std::string name(type.texture);
-  if (type.quantity)
+  if (type.quantity) {
     return resources.sharedAnimation(name, name + "_{}.png", *type.quantity, kSecondsPerFrame);
+  }
   const bool hasOwnImage = name.find("yy_") != std::string::npos;
   const std::string picture = (hasOwnImage ? "res/player/bullets/" : "") + name + ".png";
   return resources.sharedAnimation(picture, picture, 1, kSecondsPerFrame);

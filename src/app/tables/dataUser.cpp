@@ -120,8 +120,9 @@ bool DataUser::readPlayerDataFromFile() {
 
 bool DataUser::setDamagedFileAside() {
   std::string name = fmt::format("{}.damaged", kProfileFile);
-  for (int number = 2; files_.exists(name); ++number)
+  for (int number = 2; files_.exists(name); ++number) {
     name = fmt::format("{}.damaged.{}", kProfileFile, number);
+  }
   if (files_.exists(kProfileFile)) {
     if (!files_.rename(kProfileFile, name)) return false;
     log_.write(fmt::format("The damaged profile is kept as {}", name));

@@ -187,8 +187,9 @@ class LayoutReader {
   void use(const std::shared_ptr<const Json>& document) {
     if (std::find(documents_.begin(), documents_.end(), document) != documents_.end()) return;
     documents_.push_back(document);
-    for (const Json& sheet : memberOrEmpty(*document, "sheets"))
+    for (const Json& sheet : memberOrEmpty(*document, "sheets")) {
       resources_.addSheet(sheet.get<std::string>());
+    }
     for (const Json& path : memberOrEmpty(*document, "uses")) {
       if (const auto styles = resources_.document(path.get<std::string>(), "styles")) use(styles);
     }

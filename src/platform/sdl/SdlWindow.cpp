@@ -55,8 +55,9 @@ void startVideo() {
   const QuietConsole quiet;
   // By default SDL asks the desktop to switch its compositor off, which only suits a full-screen game.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     failToOpen(std::string("no display was found (") + SDL_GetError() + ")");
+  }
   // Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (driver == "offscreen" || driver == "dummy") failToOpen("no display was found");

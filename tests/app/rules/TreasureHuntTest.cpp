@@ -21,8 +21,9 @@ TEST(TreasureHuntTest, GradesComeInTenthsAndPiecesWithTheirExactShares) {
     grades.push_back(quality);
 
     std::map<int, int> wins;
-    for (int hundredths = 1; hundredths <= 100; ++hundredths)
+    for (int hundredths = 1; hundredths <= 100; ++hundredths) {
       ++wins[prizeFor(tenths, hundredths).equipmentId];
+    }
     const LotteryPrizes prizes = dataProp::getLottery();
     for (const LotteryPrize& prize : prizes.at(quality)) {
       EXPECT_NEAR(wins[prize.id], prize.probability * 100, 0.01) << "equipment " << prize.id;

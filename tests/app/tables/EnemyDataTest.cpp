@@ -133,8 +133,9 @@ TEST(EnemyFire, AnArmamentsAttacksTakeTurnsAndStayInStep) {
 
   std::vector<std::pair<int, int>> timing;
   timing.reserve(launchers.size());
-  for (const Launcher& launcher : launchers)
+  for (const Launcher& launcher : launchers) {
     timing.emplace_back(firstShotTick(launcher), cycleTicks(launcher));
+  }
   EXPECT_THAT(timing, ElementsAre(Pair(40, 120), Pair(45, 120), Pair(110, 120)));
   EXPECT_EQ(launchers[0].shootFrequence + 1, 10);
   EXPECT_EQ(launchers[0].bulletType.attack, 300);
@@ -180,8 +181,9 @@ TEST(BossData, EveryFormHasItsRowsAndItsOwnFire) {
       const EnemyRecord boss = getEnemy(form).value();
       std::vector<std::tuple<std::string_view, float, int>> guns;
       guns.reserve(boss.weapon.size());
-      for (const Launcher& gun : boss.weapon)
+      for (const Launcher& gun : boss.weapon) {
         guns.emplace_back(gun.bulletType.texture, gun.x, gun.bulletQueue.quantity);
+      }
       EXPECT_EQ(armaments.insert(guns).second,
                 form != 110002);  // whose fixed row repeats the first form's guns
     }

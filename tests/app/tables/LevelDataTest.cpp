@@ -185,8 +185,9 @@ TEST(LevelData, EveryReferenceResolves) {
         EXPECT_GE(spawn.time, 0);
       }
     }
-    for (const RewardKind kind : kRewardKinds)
+    for (const RewardKind kind : kRewardKinds) {
       EXPECT_TRUE(getLeaveChild(getLevelLeave(level).value().rowOf(kind)));
+    }
     const LevelInfo info = getLevelInfo(level).value();
     for (const auto& [item, chance] : info.prop) {
       EXPECT_TRUE(isMaterial(item) || isResource(item) || isEquipment(item)) << item;
@@ -211,8 +212,9 @@ TEST(Campaign, EveryLevelHasItsOwnScriptAndTextsThatFit) {
     std::vector<int> choreography;
     const LevelScript script = getLevel(level).value();
     for (const Wave& wave : script.waves) {
-      for (const WaveSpawn& spawn : wave.spawns)
+      for (const WaveSpawn& spawn : wave.spawns) {
         choreography.insert(choreography.end(), {spawn.positionID, spawn.time});
+      }
     }
     EXPECT_TRUE(scripts.insert(choreography).second);
   }

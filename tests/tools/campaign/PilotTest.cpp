@@ -52,8 +52,9 @@ TEST_F(PilotTest, FollowsTheTipsOfTheFirstBattle) {
   attack(1);
   EXPECT_EQ(fight(*this).outcome, Outcome::Won);
   EXPECT_TRUE(has("chenggo"));
-  for (const auto key : {tip::kSteering, tip::kShield, tip::kBomb})
+  for (const auto key : {tip::kSteering, tip::kShield, tip::kBomb}) {
     EXPECT_FALSE(tip::isUnseen(store(), key)) << key;
+  }
 }
 
 TEST_F(PilotTest, SpendsItsSuppliesInTroubleButBuysNeitherMoreNorARevive) {

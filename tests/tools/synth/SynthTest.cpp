@@ -58,8 +58,9 @@ std::vector<double> levelsOf(std::span<const double> samples, double seconds) {
 
 double levelAtHz(const Samples& samples, double hz) {
   std::complex<double> sum;
-  for (std::size_t i = 0; i < samples.size(); ++i)
+  for (std::size_t i = 0; i < samples.size(); ++i) {
     sum += samples[i] * std::polar(1.0, kTurn * hz * secondsIn(i));
+  }
   return decibels(std::abs(sum));
 }
 

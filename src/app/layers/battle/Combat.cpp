@@ -74,8 +74,9 @@ void Combat::runEnemyBeams(const Enemy& enemy) {
 
 void Combat::fireAndRam(Enemy& enemy, const HitBox& box) {
   if (field_.isenemyshootable) {
-    for (auto& bullet : enemy.fire(fighterPosition_))
+    for (auto& bullet : enemy.fire(fighterPosition_)) {
       field_.enemyBulletLayer.add(std::move(bullet), 0, enemy.tag());
+    }
   }
   const bool isExposed = fighter_.state() == P_STATE_ACTIVE && !fighter_.isShielded();
   if (enemy.isLive() && isExposed && box.intersects(fighterBox_)) {

@@ -8,8 +8,9 @@ namespace zenith {
 void Loot::dropFrom(const Enemy& enemy) {
   const Vec2 centre = enemy.getPos();
   if (enemy.isBoss() && enemy.isRemove()) blowBossReward(centre, enemy.id());
-  for (const RewardKind kind : kRewardKinds)
+  for (const RewardKind kind : kRewardKinds) {
     scatter(centre, kind, listofenemyinfos_.countFor(appearanceOf(enemy), kind));
+  }
   for (const EnemyDrop& drop : enemy.leave()) {
     if (field_.display.stage.random().fraction() < drop.rewardProbability) scatter(centre, drop.rewardID);
   }

@@ -156,8 +156,9 @@ void MapLayer::listenForDrag() {
 }
 
 void MapLayer::placeLayers() {
-  for (const auto depth : kDepths)
+  for (const auto depth : kDepths) {
     layers_[depth]->setPosition({0, static_cast<float>(scroll_.offset(depth))});
+  }
 }
 
 void MapLayer::choose(int level) {

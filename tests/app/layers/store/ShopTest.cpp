@@ -22,8 +22,9 @@ class ShopTest : public MenuTest {
 
   std::vector<ItemId> ownedGoods() {
     std::vector<ItemId> goods;
-    for (const EquipRecord* piece : profile().getDepotEquiment())
+    for (const EquipRecord* piece : profile().getDepotEquiment()) {
       goods.push_back(itemIdOfEquipment(piece->id));
+    }
     return goods;
   }
 };
