@@ -26,6 +26,33 @@ TEST_F(MyAppTest, LowMemoryLeadsFromHomeToTheSplashAndBack) {
   EXPECT_EQ(text("label_coins"), "5000");
 }
 
+TEST_F(MyAppTest, AReturnFromABattleShowsTheLoadingAndOnlyAResultAsksForAnAdvert) {
+  struct Case {
+    Homecoming homecoming;
+    std::string_view page;
+    bool isLoading;
+    std::ptrdiff_t adverts;
+  };
+  skipTutorial();
+  enterHome();
+  profile().insertLevel(1, {});
+  for (const auto& [homecoming, page, isLoading, adverts] : std::vector<Case>{
+           {BattleResult{.hp = 80, .num = 3, .id = 1}, "chenggo", true, 1},
+           {BattleResult{}, "shibai", true, 1},
+           {BattleAbandoned{}, "zhuye", true, 0},
+           {std::monostate{}, "zhuye", false, 0},
+       }) {
+    SCOPED_TRACE(page);
+    device.log.lines.clear();
+    app().enterIndexScene(homecoming);
+    waitUntil([this] { return !stage().isChangingScene(); });
+    EXPECT_EQ(scene().childByTag(10001) != nullptr, isLoading);  // The loading animation.
+    waitFor("bar_top");
+    EXPECT_TRUE(has(page));
+    EXPECT_EQ(std::count(device.log.lines.begin(), device.log.lines.end(), "showAD0"), adverts);
+  }
+}
+
 TEST_F(MyAppTest, ClosingSavesWhatWasOnlyInMemory) {
   store().setInteger("Unflushed", 7);
   profile().increaseBoomNum(-1);
