@@ -1,7 +1,11 @@
-// Walks the tables of equipment, items, weapons and tasks, and follows every reference.
+// Walks the tables of equipment, items, weapons and tasks, follows every reference, and pins the rows that
+// are made by rule.
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "app/tables/dataPlayer.h"
 #include "app/tables/dataProp.h"
@@ -46,6 +50,43 @@ TEST(Catalogue, EveryPieceHasItsOwnNameAnIconLevelCostsAndASkillThatWorksOnIt) {
                 dataProp::getUpgrade(level + 1)->experience(setting.quality));
     }
   }
+}
+
+TEST(Catalogue, FixedPiecesAndRecipes) {
+  constexpr std::string_view kStarlight =
+      "From the future Super new Science and Technology \n Starlight  Aircraft";
+  constexpr std::string_view kGlory = "From the future Super new Science and Technology \n glory Aircraft";
+  const std::vector<EquipSetting> rows{
+      {1, "Dawn Star", kStarlight, EquipKind::Body, 1, 1, 1, 1, 20, 160, 8.42, 200, 200, 200, 500, 200, 0},
+      {2, "Bright Star", "From the future Super new Science and Technology Starlight  Aircraft",
+       EquipKind::Body, 1, 1, 2, 20, 40, 340, 13, 2000, 5000, 500, 500, 200, 0},
+      {3, "Star of Hope", kStarlight, EquipKind::Body, 1, 1, 3, 40, 60, 620, 18, 10000, 10000, 1000, 500, 200,
+       0},
+      {4, "Brilliant Glory", kGlory, EquipKind::Body, 2, 2, 2, 20, 40, 414, 11.28, 2000, 1000, 400, 500, 200,
+       1},
+      {5, "Doomsday Glory", kGlory, EquipKind::Body, 2, 2, 3, 40, 60, 660, 18, 10000, 10000, 1000, 500, 200,
+       2},
+      {39, "Fire God", "From the future Super new Science and Technology \n Fire  Aircraft", EquipKind::Body,
+       4, 4, 5, 80, 100, 1580, 29, 50000, 50000, 5000, 500, 200, 6},
+  };
+  const auto fields = [](const EquipSetting& row) {
+    return std::tuple(row.id, row.name, row.describe, row.kind, row.type, row.icontype, row.quality,
+                      row.minLevel, row.maxLevel, row.initAttack, row.growthAttack, row.experience, row.sell,
+                      row.pay, row.onekeyUpdradeDiamond, row.onekeyConsolidateDiamond, row.skillId,
+                      row.shootFrequence);
+  };
+  for (const EquipSetting& row : rows) EXPECT_EQ(fields(piece(row.id)), fields(row)) << row.id;
+  // A new player's weapon, wingman and armour.
+  EXPECT_THAT((std::array{piece(10).initAttack, piece(19).initAttack, piece(28).initAttack}),
+              ElementsAre(240, 240, 1600));
+
+  const auto recipe = [](int id) {
+    const AdvanceRecipe row = dataProp::getEquimentUp(id).value();
+    return std::tuple(row.level, row.afterID, row.material1, row.material2, row.material3, row.material4,
+                      row.coins, row.diamond);
+  };
+  EXPECT_EQ(recipe(1), std::tuple(20, 2, 1, 4, 5, 6, 2000, 0));
+  EXPECT_EQ(recipe(3), std::tuple(60, 3, 3, 7, 8, 9, 10000, 0));
 }
 
 TEST(Catalogue, AnAdvanceLeadsToAStrongerPieceForMaterialsOfItsGrade) {
@@ -138,6 +179,58 @@ TEST(Weapons, EveryLauncherAndBeamIsUsedOnceAndEachLevelIsRatedForWhatItFires) {
   }
   EXPECT_EQ(launchers, 174);
   EXPECT_EQ(beams, 30);
+}
+
+TEST(Weapons, FixedLaunchers) {
+  using enum FormationShape;
+  // x, y, angle, start time, first wait, period, shots and rest of a burst
+  using Timing = std::tuple<float, float, float, int, int, int, int, int>;
+  // shape, quantity, angle, interval, radius, distance
+  using Formation = std::tuple<FormationShape, int, float, float, float, float>;
+  // texture, frames, scale, speeds and acceleration
+  using Look = std::tuple<std::string_view, int, float, float, float, float, float>;
+  struct Row {
+    int equipment, level, index;  // where it is fired
+    int id;
+    Timing timing;
+    Formation formation;
+    bool isDisperse;
+    double bulletQuantity;
+    Look look;
+    bool isSeek;
+  };
+  // clang-format off
+  const std::vector<Row> rows{
+      {14, 1, 0, 78, {0, -50, 0, 60, 0, 60, 0, 0}, {Circle, 6, 0, 0, 30, 0}, true, 6,
+       {"ff5", 2, 0.7F, 0.7F, 3, 17, 0.466666666667F}, true},
+      {21, 4, 0, 131, {0, 0, 0, 7, 0, 7, 3, 12}, {Fan, 4, 12, 10, 10, 0}, true, 27.27272727,
+       {"z203", 0, 0.4F, 0.4F, 20, 20, 0}, false},
+      {21, 5, 0, 132, {0, 0, 0, 6, 0, 6, 0, 0}, {Fan, 4, 12, 10, 10, 0}, true, 40,
+       {"zb203", 0, 0.3F, 0.4F, 25, 25, 0}, false},
+      {25, 1, 0, 133, {0, -50, 0, 6, 0, 6, 2, 60}, {LineAlong, 1, 0, 10, 0, 0}, false, 1.818181818,
+       {"z401", 3, 1, 1, 15, 15, 0}, true},
+      {38, 5, 4, 165, {30, 0, 10, 6, 0, 6, 0, 0}, {LineAcross, 1, 0, 0, 0, 0}, false, 10,
+       {"jt45", 0, 0.6F, 0.8F, 30, 30, 0}, false},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    const Launcher l = dataPlayer::getWeapon(row.equipment).value().at(row.level - 1).launchers.at(row.index);
+    const BulletQueue& q = l.bulletQueue;
+    const BulletType& b = l.bulletType;
+    EXPECT_EQ(l.id, row.id);
+    EXPECT_EQ(std::tuple(l.x, l.y, l.angle, l.startTime(), l.shootFirstTime, l.shootFrequence,
+                         l.burst ? l.burst->shootQuantity : 0, l.burst ? l.burst->shootResumeTime : 0),
+              row.timing);
+    EXPECT_EQ(std::tuple(q.shape, q.quantity, q.angle, q.interval, q.radius, q.distance), row.formation);
+    EXPECT_EQ(l.isDisperse, row.isDisperse);
+    EXPECT_EQ(l.bulletQuantity, row.bulletQuantity);
+    EXPECT_EQ(std::tuple(b.texture, b.quantity.value_or(0), b.scaleX, b.scaleY, b.initRate, b.rate, b.acc),
+              row.look);
+    EXPECT_EQ(std::tuple(b.attack, b.hp, b.delay, b.isSeek, b.bulletTrace.has_value()),
+              std::tuple(50.0, BulletHp::Bursts, 0, row.isSeek, false));
+    EXPECT_FALSE(l.isLock || l.shootWait || l.disperseDelay != 0 || l.isEfficacy);
+  }
 }
 
 TEST(Weapons, TheRealRateCountsTheTickOfEachShotAndOfEachRest) {
